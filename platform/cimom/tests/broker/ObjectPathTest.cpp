@@ -1,0 +1,145 @@
+// CMPIObjectPath through its function table: keys, their states and order,
+// the texts, namespace copying and the deterministic toString.
+#include <functional>
+#include <vector>
+
+#include "BrokerTestSupport.h"
+
+namespace cimom::testing {
+namespace {
+
+class ObjectPathTest : public ScopedBrokerTest {
+ protected:
+  CMPIObjectPath* op = newPath("root/nvt", "ZEL_Disk");
+
+  static void addKey(CMPIObjectPath* path, const char* name, CMPIValue value, CMPIType type) {
+    ASSERT_EQ(path->ft->addKey(path, name, &value, type).rc, CMPI_RC_OK) << name;
+  }
+};
+
+TEST_F(ObjectPathTest, KeysKeepInsertionOrderAndCarryTheKeyState) {
+  addKey(op, "SystemName", charsValue("sys"), CMPI_chars);
+  addKey(op, "Index", uint16Value(2), CMPI_uint16);
+  addKey(op, "Owner", refValue(newPath("root/nvt", "ZEL_System")), CMPI_ref);
+  addKey(op, "INDEX", uint16Value(3), CMPI_uint16);  // replaces, case-insensitively
+
+  ASSERT_EQ(op->ft->getKeyCount(op, nullptr), 3u);
+  const char* names[] = {"SystemName", "Index", "Owner"};
+  const CMPIType types[] = {CMPI_string, CMPI_uint16, CMPI_ref};
+  for (CMPICount i = 0; i < 3; ++i) {
+    CMPIString* name = nullptr;
+    const CMPIData d = op->ft->getKeyAt(op, i, &name, nullptr);
+    EXPECT_EQ(text(name), names[i]);
+    EXPECT_EQ(d.type, types[i]);
+    EXPECT_EQ(d.state, CMPI_keyValue);
+  }
+  EXPECT_EQ(op->ft->getKey(op, "index", nullptr).value.uint16, 3);
+  EXPECT_EQ(text(op->ft->getKey(op, "systemname", nullptr).value.string), "sys");
+}
+
+TEST_F(ObjectPathTest, MissingKeysAndBadKeysAreRefused) {
+  CMPIStatus rc;
+  op->ft->getKey(op, "Nope", &rc);
+  EXPECT_EQ(rc.rc, CMPI_RC_ERR_NOT_FOUND);
+  op->ft->getKeyAt(op, 0, nullptr, &rc);
+  EXPECT_EQ(rc.rc, CMPI_RC_ERR_NO_SUCH_PROPERTY);
+
+  const CMPIValue v = uint16Value(1);
+  const CMPIValue nullChars = charsValue(nullptr);
+  const CMPIValue array = arrayValue(newArray(1, CMPI_uint16));
+  EXPECT_EQ(op->ft->addKey(op, nullptr, &v, CMPI_uint16).rc, CMPI_RC_ERR_INVALID_PARAMETER);
+  EXPECT_EQ(op->ft->addKey(op, "K", nullptr, CMPI_uint16).rc, CMPI_RC_ERR_INVALID_PARAMETER);
+  EXPECT_EQ(op->ft->addKey(op, "K", &nullChars, CMPI_chars).rc, CMPI_RC_ERR_INVALID_PARAMETER);
+  EXPECT_EQ(op->ft->addKey(op, "K", &array, CMPI_uint16A).rc, CMPI_RC_ERR_INVALID_DATA_TYPE);
+  EXPECT_EQ(op->ft->getKeyCount(op, nullptr), 0u);
+}
+
+TEST_F(ObjectPathTest, TextsReadBackAndUnsetOnesAreEmpty) {
+  EXPECT_EQ(text(op->ft->getNameSpace(op, nullptr)), "root/nvt");
+  EXPECT_EQ(text(op->ft->getClassName(op, nullptr)), "ZEL_Disk");
+  EXPECT_EQ(text(op->ft->getHostname(op, nullptr)), "");
+  ASSERT_EQ(op->ft->setHostname(op, "hv1").rc, CMPI_RC_OK);
+  ASSERT_EQ(op->ft->setClassName(op, "ZEL_Volume").rc, CMPI_RC_OK);
+  ASSERT_EQ(op->ft->setNameSpace(op, "root/cimv2").rc, CMPI_RC_OK);
+  EXPECT_EQ(pathText(op), "//hv1/root/cimv2:ZEL_Volume");
+  EXPECT_EQ(op->ft->setHostname(op, nullptr).rc, CMPI_RC_ERR_INVALID_PARAMETER);
+
+  CMPIObjectPath* bare = mb->eft->newObjectPath(mb, nullptr, nullptr, nullptr);
+  EXPECT_EQ(text(bare->ft->getClassName(bare, nullptr)), "");
+  EXPECT_EQ(pathText(bare), "");
+}
+
+TEST_F(ObjectPathTest, NamespaceAndHostCopyFromAnotherPath) {
+  CMPIObjectPath* from = newPath("root/cimv2", "Other");
+  from->ft->setHostname(from, "far");
+  ASSERT_EQ(op->ft->setNameSpaceFromObjectPath(op, from).rc, CMPI_RC_OK);
+  EXPECT_EQ(pathText(op), "root/cimv2:ZEL_Disk");
+  ASSERT_EQ(op->ft->setHostAndNameSpaceFromObjectPath(op, from).rc, CMPI_RC_OK);
+  EXPECT_EQ(pathText(op), "//far/root/cimv2:ZEL_Disk");
+  EXPECT_EQ(op->ft->setNameSpaceFromObjectPath(op, nullptr).rc, CMPI_RC_ERR_INVALID_PARAMETER);
+}
+
+TEST_F(ObjectPathTest, QualifiersAreNotSupported) {
+  CMPIStatus rc;
+  op->ft->getClassQualifier(op, "Key", &rc);
+  EXPECT_EQ(rc.rc, CMPI_RC_ERR_NOT_SUPPORTED);
+  op->ft->getPropertyQualifier(op, "Name", "Key", &rc);
+  EXPECT_EQ(rc.rc, CMPI_RC_ERR_NOT_SUPPORTED);
+  op->ft->getMethodQualifier(op, "M", "Static", &rc);
+  EXPECT_EQ(rc.rc, CMPI_RC_ERR_NOT_SUPPORTED);
+  op->ft->getParameterQualifier(op, "M", "P", "In", &rc);
+  EXPECT_EQ(rc.rc, CMPI_RC_ERR_NOT_SUPPORTED);
+}
+
+TEST_F(ObjectPathTest, ToStringIsDeterministic) {
+  struct Case {
+    const char* label;
+    std::function<void(CMPIObjectPath*)> build;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {"no keys", [](CMPIObjectPath*) {}, "root/nvt:ZEL_Disk"},
+      {"host", [](CMPIObjectPath* p) { p->ft->setHostname(p, "hv1"); }, "//hv1/root/nvt:ZEL_Disk"},
+      {"keys in order",
+       [](CMPIObjectPath* p) {
+         addKey(p, "B", charsValue("2"), CMPI_chars);
+         addKey(p, "A", charsValue("1"), CMPI_chars);
+       },
+       "root/nvt:ZEL_Disk.B=\"2\",A=\"1\""},
+      {"escaping",
+       [](CMPIObjectPath* p) { addKey(p, "Name", charsValue("say \"hi\" \\ bye"), CMPI_chars); },
+       "root/nvt:ZEL_Disk.Name=\"say \\\"hi\\\" \\\\ bye\""},
+      {"numbers and booleans",
+       [](CMPIObjectPath* p) {
+         addKey(p, "Id", uint16Value(7), CMPI_uint16);
+         addKey(p, "Neg", sint32Value(-3), CMPI_sint32);
+         addKey(p, "On", boolValue(true), CMPI_boolean);
+         addKey(p, "Big", uint64Value(18446744073709551615ULL), CMPI_uint64);
+       },
+       "root/nvt:ZEL_Disk.Id=7,Neg=-3,On=TRUE,Big=18446744073709551615"},
+      {"nested references",
+       [this](CMPIObjectPath* p) {
+         CMPIObjectPath* inner = newPath("root/nvt", "ZEL_System");
+         addKey(inner, "Name", charsValue("a\"b"), CMPI_chars);
+         addKey(p, "Owner", refValue(inner), CMPI_ref);
+       },
+       "root/nvt:ZEL_Disk.Owner=\"root/nvt:ZEL_System.Name=\\\"a\\\\\\\"b\\\"\""},
+      {"date-time",
+       [this](CMPIObjectPath* p) {
+         addKey(p, "When", dateTimeValue(dateTime("20240101000000.000000+000")), CMPI_dateTime);
+       },
+       "root/nvt:ZEL_Disk.When=\"20240101000000.000000+000\""},
+  };
+  for (const Case& c : cases) {
+    CMPIObjectPath* p = newPath("root/nvt", "ZEL_Disk");
+    c.build(p);
+    EXPECT_EQ(pathText(p), c.expected) << c.label;
+    CMPIObjectPath* copy = p->ft->clone(p, nullptr);
+    EXPECT_EQ(pathText(copy), c.expected) << c.label << " (clone)";
+    copy->ft->release(copy);
+    EXPECT_EQ(text(mb->eft->toString(mb, p, nullptr)), c.expected) << c.label << " (eft)";
+  }
+}
+
+}  // namespace
+}  // namespace cimom::testing

@@ -1,0 +1,280 @@
+// CmpiObjectPath: ownership, keys, equality and the stable text form.
+#include "CmpiCpp/CmpiObjectPath.h"
+
+#include "CmpiCpp/CmpiCall.h"
+#include "CmpiCpp/CmpiDateTime.h"
+
+#include <string>
+
+namespace CmpiCpp {
+
+namespace {
+
+const CMPIObjectPath* orThrow(const CMPIObjectPath* path) {
+  if (path == nullptr) {
+    throw CmpiStatus(CMPI_RC_ERR_INVALID_HANDLE, "the empty object path cannot be changed");
+  }
+  return path;
+}
+
+CmpiName stringPart(const CMPIObjectPath* path,
+                    CMPIString* (*CMPIObjectPathFT::*getter)(const CMPIObjectPath*, CMPIStatus*),
+                    const char* name) {
+  if (path == nullptr) return CmpiName();
+  CMPIStatus rc = detail::okStatus();
+  CMPIString* part = detail::call(path, getter, name, &rc);
+  detail::check(rc);
+  return CmpiName(detail::text(part));
+}
+
+void setPart(CMPIObjectPath* path,
+             CMPIStatus (*CMPIObjectPathFT::*setter)(CMPIObjectPath*, const char*),
+             const char* name, const CmpiName& value) {
+  detail::check(detail::call(path, setter, name, value.c_str()));
+}
+
+bool isString(CMPIType type) {
+  return type == CMPI_string || type == CMPI_chars;
+}
+
+// "\"" + text with '"' and '\' escaped + "\"".
+std::string quoted(const std::string& text) {
+  std::string result = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') result += '\\';
+    result += c;
+  }
+  return result + "\"";
+}
+
+std::string keyValueText(const CmpiData& value) {
+  if (value.isNull()) return "NULL";
+  const CMPIType type = value.getType();
+  if (isString(type) || type == CMPI_ref || type == CMPI_dateTime) return quoted(value.str());
+  if (type & CMPI_ARRAY) return "<array>";
+  try {
+    return value.str();
+  } catch (const CmpiStatus&) {
+    return "<type " + std::to_string(type) + ">";
+  }
+}
+
+// Key value equality: strings exactly, references by path equality, datetimes by
+// binary value and kind, everything else by type and value.
+bool sameKeyValue(const CmpiData& a, const CmpiData& b) {
+  const CMPIData x = a.toCMPI();
+  const CMPIData y = b.toCMPI();
+  if (isString(x.type) && isString(y.type)) {
+    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
+    return a.str() == b.str();
+  }
+  if (x.type != y.type) return false;
+  if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
+  switch (x.type) {
+    case CMPI_ref:
+      return CmpiObjectPath::borrow(x.value.ref) == CmpiObjectPath::borrow(y.value.ref);
+    case CMPI_dateTime: {
+      const CmpiDateTime dx = CmpiDateTime::borrow(x.value.dateTime);
+      const CmpiDateTime dy = CmpiDateTime::borrow(y.value.dateTime);
+      return dx.getBinary() == dy.getBinary() && dx.isInterval() == dy.isInterval();
+    }
+    case CMPI_boolean:
+      return (x.value.boolean != 0) == (y.value.boolean != 0);
+    case CMPI_char16:
+      return x.value.char16 == y.value.char16;
+    case CMPI_uint8:
+      return x.value.uint8 == y.value.uint8;
+    case CMPI_uint16:
+      return x.value.uint16 == y.value.uint16;
+    case CMPI_uint32:
+      return x.value.uint32 == y.value.uint32;
+    case CMPI_uint64:
+      return x.value.uint64 == y.value.uint64;
+    case CMPI_sint8:
+      return x.value.sint8 == y.value.sint8;
+    case CMPI_sint16:
+      return x.value.sint16 == y.value.sint16;
+    case CMPI_sint32:
+      return x.value.sint32 == y.value.sint32;
+    case CMPI_sint64:
+      return x.value.sint64 == y.value.sint64;
+    case CMPI_real32:
+      return x.value.real32 == y.value.real32;
+    case CMPI_real64:
+      return x.value.real64 == y.value.real64;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+CmpiObjectPath CmpiObjectPath::borrow(const CMPIObjectPath* path) {
+  return CmpiObjectPath(const_cast<CMPIObjectPath*>(path), false);  // never written: see writable()
+}
+
+CmpiObjectPath CmpiObjectPath::adopt(CMPIObjectPath* path) {
+  return CmpiObjectPath(path, true);
+}
+
+CmpiObjectPath::CmpiObjectPath(const CmpiObjectPath& other)
+    : _path(other._path != nullptr ? detail::clone(other._path) : nullptr),
+      _owned(other._path != nullptr) {}
+
+CmpiObjectPath::CmpiObjectPath(CmpiObjectPath&& other) noexcept
+    : _path(other._path), _owned(other._owned) {
+  other._path = nullptr;
+  other._owned = false;
+}
+
+CmpiObjectPath& CmpiObjectPath::operator=(const CmpiObjectPath& other) {
+  if (this != &other) *this = CmpiObjectPath(other);
+  return *this;
+}
+
+CmpiObjectPath& CmpiObjectPath::operator=(CmpiObjectPath&& other) noexcept {
+  if (this != &other) {
+    reset();
+    _path = other._path;
+    _owned = other._owned;
+    other._path = nullptr;
+    other._owned = false;
+  }
+  return *this;
+}
+
+CmpiObjectPath::~CmpiObjectPath() {
+  reset();
+}
+
+void CmpiObjectPath::reset() noexcept {
+  if (_owned) detail::release(_path);
+  _path = nullptr;
+  _owned = false;
+}
+
+CMPIObjectPath* CmpiObjectPath::writable() {
+  orThrow(_path);
+  if (!_owned) {
+    _path = detail::clone(_path);
+    _owned = true;
+  }
+  return _path;
+}
+
+CmpiName CmpiObjectPath::getHost() const {
+  return stringPart(_path, &CMPIObjectPathFT::getHostname, "CMPIObjectPathFT.getHostname");
+}
+
+CmpiName CmpiObjectPath::getNameSpace() const {
+  return stringPart(_path, &CMPIObjectPathFT::getNameSpace, "CMPIObjectPathFT.getNameSpace");
+}
+
+CmpiName CmpiObjectPath::getClassName() const {
+  return stringPart(_path, &CMPIObjectPathFT::getClassName, "CMPIObjectPathFT.getClassName");
+}
+
+void CmpiObjectPath::setHost(const CmpiName& host) {
+  setPart(writable(), &CMPIObjectPathFT::setHostname, "CMPIObjectPathFT.setHostname", host);
+}
+
+void CmpiObjectPath::setNameSpace(const CmpiName& nameSpace) {
+  setPart(writable(), &CMPIObjectPathFT::setNameSpace, "CMPIObjectPathFT.setNameSpace", nameSpace);
+}
+
+void CmpiObjectPath::setClassName(const CmpiName& className) {
+  setPart(writable(), &CMPIObjectPathFT::setClassName, "CMPIObjectPathFT.setClassName", className);
+}
+
+void CmpiObjectPath::setKey(const CmpiName& name, const detail::TypedValue& value) {
+  if (name.empty()) throw CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, "key without a name");
+  CMPIObjectPath* path = writable();
+  detail::check(detail::call(path, &CMPIObjectPathFT::addKey, "CMPIObjectPathFT.addKey",
+                             name.c_str(), &value.value, value.type));
+}
+
+unsigned CmpiObjectPath::getKeyCount() const {
+  if (_path == nullptr) return 0;
+  CMPIStatus rc = detail::okStatus();
+  const CMPICount count =
+      detail::call(_path, &CMPIObjectPathFT::getKeyCount, "CMPIObjectPathFT.getKeyCount", &rc);
+  detail::check(rc);
+  return count;
+}
+
+CmpiData CmpiObjectPath::getKey(const CmpiName& name) const {
+  if (_path == nullptr) {
+    throw CmpiStatus(CMPI_RC_ERR_NOT_FOUND, "the empty path has no key " + name.str());
+  }
+  CMPIStatus rc = detail::okStatus();
+  const CMPIData data =
+      detail::call(_path, &CMPIObjectPathFT::getKey, "CMPIObjectPathFT.getKey", name.c_str(), &rc);
+  detail::check(rc);
+  if (data.state & CMPI_notFound) {
+    throw CmpiStatus(CMPI_RC_ERR_NOT_FOUND, "no key " + name.str());
+  }
+  return CmpiData(data);
+}
+
+std::pair<CmpiName, CmpiData> CmpiObjectPath::getKeyAt(unsigned index) const {
+  CMPIStatus rc = detail::okStatus();
+  CMPIString* name = nullptr;
+  const CMPIData data = detail::call(orThrow(_path), &CMPIObjectPathFT::getKeyAt,
+                                     "CMPIObjectPathFT.getKeyAt", index, &name, &rc);
+  detail::check(rc);
+  return {CmpiName(detail::text(name)), CmpiData(data)};
+}
+
+bool CmpiObjectPath::operator==(const CmpiObjectPath& other) const {
+  if (empty() || other.empty()) return empty() && other.empty();
+  if (getNameSpace() != other.getNameSpace() || getClassName() != other.getClassName()) {
+    return false;
+  }
+  const unsigned count = getKeyCount();
+  if (count != other.getKeyCount()) return false;
+  for (unsigned i = 0; i < count; ++i) {
+    const std::pair<CmpiName, CmpiData> key = getKeyAt(i);
+    bool found = false;
+    for (unsigned j = 0; j < count && !found; ++j) {
+      const std::pair<CmpiName, CmpiData> candidate = other.getKeyAt(j);
+      if (candidate.first == key.first) {
+        if (!sameKeyValue(key.second, candidate.second)) return false;
+        found = true;
+      }
+    }
+    if (!found) return false;
+  }
+  return true;
+}
+
+std::string CmpiObjectPath::str() const {
+  if (empty()) return "";
+  std::string text;
+  const std::string host = getHost().str();
+  if (!host.empty()) text += "//" + host + "/";
+  const std::string nameSpace = getNameSpace().str();
+  if (!nameSpace.empty()) text += nameSpace + ":";
+  text += getClassName().str();
+  const unsigned count = getKeyCount();
+  for (unsigned i = 0; i < count; ++i) {
+    const std::pair<CmpiName, CmpiData> key = getKeyAt(i);
+    text += (i == 0 ? "." : ",") + key.first.str() + "=" + keyValueText(key.second);
+  }
+  return text;
+}
+
+CmpiObjectPath makeCmpiObjectPath(const CmpiBroker&) {
+  return CmpiObjectPath();
+}
+
+CmpiObjectPath makeCmpiObjectPath(const CmpiBroker& broker, const CmpiName& nameSpace,
+                                  const CmpiName& className) {
+  CMPIStatus rc = detail::okStatus();
+  CMPIObjectPath* made = broker.call(&CMPIBrokerEncFT::newObjectPath, "newObjectPath",
+                                     nameSpace.c_str(), className.c_str(), &rc);
+  detail::check(rc);
+  if (made == nullptr) throw CmpiStatus(CMPI_RC_ERR_FAILED, "newObjectPath returned no path");
+  return CmpiObjectPath::adopt(detail::takeOwnership(made));
+}
+
+}  // namespace CmpiCpp

@@ -1,0 +1,104 @@
+// CmpiObjectPath: a CIM object path (host, namespace, class and keys), a value type.
+//
+// A path either borrows a CMPIObjectPath the CIMOM handed in (valid for the
+// request, never released) or owns a clone that the wrapper releases. Copies are
+// deep: copying any path makes an owned clone, so a copy outlives the request it
+// was made in. Changing a borrowed path first replaces it by an owned clone, so
+// the CIMOM's object is never written. The empty path (default constructed, or
+// makeCmpiObjectPath(broker)) has no CMPI object at all: no namespace, class or
+// keys; it cannot be changed.
+//
+// Equality ignores the host, compares namespace and class case-insensitively and
+// the keys as a set: names case-insensitively, string values exactly, reference
+// values recursively by this rule, other values by type and value.
+//
+// str() is built by the wrapper, never by the CIMOM, and is stable:
+//   //host/namespace:Class.Key1="v1",Key2="v2"
+// keys in insertion order, '"' and '\' escaped with '\', reference keys quoted as
+// their own str(), numbers in decimal, booleans true/false, a null key value as
+// NULL. Without a host the "//host/" prefix is left out, without a namespace the
+// "namespace:" prefix, without keys the "." part. The empty path gives "".
+#pragma once
+
+#include "CmpiCpp/CmpiBroker.h"
+#include "CmpiCpp/CmpiData.h"
+#include "CmpiCpp/CmpiName.h"
+#include "CmpiCpp/CmpiTypedValue.h"
+
+#include <cmpift.h>
+
+#include <string>
+#include <utility>
+
+namespace CmpiCpp {
+
+class CmpiObjectPath {
+ public:
+  // The empty path.
+  CmpiObjectPath() = default;
+  // A path the CIMOM handed in; null gives the empty path.
+  static CmpiObjectPath borrow(const CMPIObjectPath* path);
+  // A path the caller owned (a clone); the wrapper releases it.
+  static CmpiObjectPath adopt(CMPIObjectPath* path);
+
+  CmpiObjectPath(const CmpiObjectPath& other);
+  CmpiObjectPath(CmpiObjectPath&& other) noexcept;
+  CmpiObjectPath& operator=(const CmpiObjectPath& other);
+  CmpiObjectPath& operator=(CmpiObjectPath&& other) noexcept;
+  ~CmpiObjectPath();
+
+  bool empty() const { return _path == nullptr; }
+
+  CmpiName getHost() const;
+  CmpiName getNameSpace() const;
+  CmpiName getClassName() const;
+
+  void setHost(const CmpiName& host);
+  void setNameSpace(const CmpiName& nameSpace);
+  void setClassName(const CmpiName& className);
+
+  // String and reference keys; a key added again replaces the value.
+  void addKey(const CmpiName& name, const char* value) { setKey(name, detail::typed(value)); }
+  void addKey(const CmpiName& name, const std::string& value) {
+    setKey(name, detail::typed(value));
+  }
+  void addKey(const CmpiName& name, const CmpiObjectPath& value) {
+    setKey(name, detail::typed(value));
+  }
+  template <class T, detail::Rejected<T> = 0>
+  void addKey(const CmpiName& name, T value) = delete;
+
+  unsigned getKeyCount() const;
+  // Throws CmpiStatus with the broker's code for a missing key (CMPI_RC_ERR_NOT_FOUND).
+  CmpiData getKey(const CmpiName& name) const;
+  // The key at `index` in insertion order: its name and value.
+  std::pair<CmpiName, CmpiData> getKeyAt(unsigned index) const;
+
+  bool operator==(const CmpiObjectPath& other) const;
+  bool operator!=(const CmpiObjectPath& other) const { return !(*this == other); }
+
+  std::string str() const;
+
+  // The CMPI object (null for the empty path); valid while this path lives.
+  const CMPIObjectPath* get() const { return _path; }
+  // Whether this path owns its CMPI object (false for borrowed and empty paths).
+  bool isOwned() const { return _owned; }
+
+ private:
+  CmpiObjectPath(CMPIObjectPath* path, bool owned) : _path(path), _owned(owned) {}
+  // The CMPI object, made an owned clone first if it was borrowed.
+  CMPIObjectPath* writable();
+  void setKey(const CmpiName& name, const detail::TypedValue& value);
+  void reset() noexcept;
+
+  CMPIObjectPath* _path = nullptr;
+  bool _owned = false;
+};
+
+// The empty path: no CMPI object, no broker call.
+CmpiObjectPath makeCmpiObjectPath(const CmpiBroker& broker);
+// A new path with no keys, owned by the wrapper.
+CmpiObjectPath makeCmpiObjectPath(const CmpiBroker& broker, const CmpiName& nameSpace,
+                                  const CmpiName& className);
+
+}  // namespace CmpiCpp

@@ -1,0 +1,141 @@
+// Who owns what: clones survive the request, borrowed objects are never changed,
+// handles share one object. A handle kept past its object would show up under
+// AddressSanitizer, as the test broker frees what a request made when it ends.
+#include "TestBroker.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace cmpicpp_test {
+namespace {
+
+using namespace CmpiCpp;
+
+class Ownership : public BrokerTest {};
+
+TEST_F(Ownership, EverythingTheWrapperMakesSurvivesTheRequest) {
+  CmpiObjectPath path = makeCmpiObjectPath(broker, "root/nvt", "ZEL_VLDiskDrive");
+  path.setHost("hv01");
+  path.addKey("Name", "d1");
+  const CmpiInstance instance = makeCmpiInstance(broker, path);
+  instance.addProperty("Name", "d1");
+  const CmpiArray array = makeCmpiArray(broker, 1, CMPI_uint16);
+  array.setElementAt(0, static_cast<unsigned short>(2));
+  const CmpiDateTime when = makeCmpiDateTime(broker, 86400L);
+  const CmpiArgs args = makeCmpiArgs(broker);
+  args.addArg("Status", static_cast<unsigned short>(5));
+  std::vector<CmpiObjectPath> kept(3, path);
+
+  endRequest();
+
+  EXPECT_TRUE(path.isOwned() && instance.isOwned() && array.isOwned() && when.isOwned() &&
+              args.isOwned());
+  EXPECT_EQ(path.str(), "//hv01/root/nvt:ZEL_VLDiskDrive.Name=\"d1\"");
+  EXPECT_EQ(instance.getProperty("Name").str(), "d1");
+  EXPECT_TRUE(instance.getPath() == path);
+  EXPECT_EQ(array.getElementAt(0).as<unsigned short>(), 2);
+  EXPECT_EQ(when.getTimeT(), 86400);
+  EXPECT_EQ(args.getArg("Status").as<unsigned short>(), 5);
+  for (const CmpiObjectPath& p : kept) EXPECT_TRUE(p == path);
+}
+
+TEST_F(Ownership, CopyOfABorrowedPathIsAnOwnedClone) {
+  CMPIObjectPath* handedIn = raw()->eft->newObjectPath(raw(), "root/nvt", "ZEL_X", nullptr);
+  CMPIValue value = CMPIValue();
+  value.chars = const_cast<char*>("a");
+  handedIn->ft->addKey(handedIn, "Name", &value, CMPI_chars);
+
+  const CmpiObjectPath borrowed = CmpiObjectPath::borrow(handedIn);
+  EXPECT_FALSE(borrowed.isOwned());
+  const CmpiObjectPath copy = borrowed;
+  CmpiObjectPath assigned;
+  assigned = borrowed;
+  EXPECT_TRUE(copy.isOwned());
+  EXPECT_NE(copy.get(), borrowed.get());
+
+  endRequest();  // the CIMOM frees the path it handed in
+
+  EXPECT_EQ(copy.str(), "root/nvt:ZEL_X.Name=\"a\"");
+  EXPECT_EQ(assigned.str(), "root/nvt:ZEL_X.Name=\"a\"");
+}
+
+TEST_F(Ownership, ChangingABorrowedPathLeavesTheCimomsObjectAlone) {
+  const CMPIObjectPath* handedIn = rawPath("root/nvt", "ZEL_X");
+  CmpiObjectPath path = CmpiObjectPath::borrow(handedIn);
+  path.setHost("hv01");
+  EXPECT_TRUE(path.isOwned());
+  EXPECT_EQ(path.getHost().str(), "hv01");
+  EXPECT_EQ(CmpiObjectPath::borrow(handedIn).getHost().str(), "");
+}
+
+TEST_F(Ownership, MovedFromPathIsEmpty) {
+  CmpiObjectPath path = makeCmpiObjectPath(broker, "root/nvt", "ZEL_X");
+  CmpiObjectPath moved = std::move(path);
+  EXPECT_TRUE(path.empty());  // the moved-from state
+  EXPECT_FALSE(moved.empty());
+}
+
+TEST_F(Ownership, EmptyPathNeedsNoBrokerAndCannotBeChanged) {
+  const CmpiObjectPath empty = makeCmpiObjectPath(CmpiBroker());
+  EXPECT_TRUE(empty.empty());
+  EXPECT_EQ(empty.get(), nullptr);
+  EXPECT_EQ(empty.str(), "");
+  EXPECT_TRUE(empty.getClassName().empty());
+  EXPECT_EQ(empty.getKeyCount(), 0u);
+  CmpiObjectPath copy = empty;
+  EXPECT_TRUE(copy.empty());
+  EXPECT_THROW(copy.addKey("Name", "x"), CmpiStatus);
+  EXPECT_THROW(copy.setHost("hv01"), CmpiStatus);
+}
+
+TEST_F(Ownership, InstanceCopiesShareOneInstance) {
+  const CmpiInstance original =
+      makeCmpiInstance(broker, makeCmpiObjectPath(broker, "root/nvt", "ZEL_ComputerSystem"));
+  CmpiInstance copy = original;
+  const CmpiInstance& constRef = original;
+  copy.addProperty("Status", "OK");
+  constRef.addProperty("Dedicated", static_cast<unsigned short>(2));
+
+  EXPECT_EQ(copy.get(), original.get());
+  EXPECT_EQ(original.getPropertyCount(), 2u);
+  EXPECT_EQ(original.getProperty("Status").str(), "OK");
+
+  const CmpiArray array = makeCmpiArray(broker, 1, CMPI_string);
+  const CmpiArray arrayCopy = array;
+  arrayCopy.setElementAt(0, "x");
+  EXPECT_EQ(array.getElementAt(0).str(), "x");
+}
+
+TEST_F(Ownership, ChangingABorrowedInstanceClonesItForAllHandles) {
+  const CMPIInstance* handedIn =
+      raw()->eft->newInstance(raw(), rawPath("root/nvt", "ZEL_X"), nullptr);
+  const CmpiInstance borrowed = CmpiInstance::borrow(handedIn);
+  const CmpiInstance other = borrowed;
+  EXPECT_FALSE(borrowed.isOwned());
+
+  other.addProperty("Added", true);
+
+  EXPECT_TRUE(borrowed.isOwned());
+  EXPECT_EQ(borrowed.get(), other.get());
+  EXPECT_EQ(borrowed.getPropertyCount(), 1u);
+  EXPECT_EQ(CmpiInstance::borrow(handedIn).getPropertyCount(), 0u);
+
+  endRequest();
+  EXPECT_TRUE(other.getProperty("Added").as<bool>());
+}
+
+TEST_F(Ownership, NullHandlesThrowInsteadOfCrashing) {
+  const CmpiInstance instance;
+  EXPECT_TRUE(instance.isNull());
+  EXPECT_THROW(instance.addProperty("P", 1), CmpiStatus);
+  EXPECT_THROW(instance.getProperty("P"), CmpiStatus);
+  const CmpiArray array;
+  EXPECT_THROW(array.getSize(), CmpiStatus);
+  const CmpiDateTime dateTime;
+  EXPECT_THROW(dateTime.getTimeT(), CmpiStatus);
+  EXPECT_THROW(makeCmpiInstance(broker, CmpiObjectPath()), CmpiStatus);
+}
+
+}  // namespace
+}  // namespace cmpicpp_test

@@ -1,0 +1,147 @@
+#include "ZEL/DataStore.h"
+
+#include "Logger.h"
+#include "StateFile.h"
+#include "ZEL/Settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <mutex>
+
+namespace ZEL {
+namespace {
+
+const char kFileSuffix[] = ".datastore.json";
+
+Logger storeLogger() {
+  Logger logger("ZELCommon");
+  logger.appendLogSource(":DataStore");
+  return logger;
+}
+
+bool isValidName(const std::string& name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (char c : name) {
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                       c == '_' || c == '.' || c == '-';
+    if (!plain) return false;
+  }
+  return true;
+}
+
+// JSON texts are UTF-8; a key that is not cannot be written to the file.
+bool isStorableKey(const std::string& key) {
+  try {
+    static_cast<void>(nlohmann::json(key).dump());
+    return true;
+  } catch (const nlohmann::json::exception&) {
+    return false;
+  }
+}
+
+// The entries of a store file; logs what it cannot use.
+std::map<std::string, bool> parseStore(const std::string& path, const std::string& text,
+                                       const Logger& logger) {
+  std::map<std::string, bool> values;
+  nlohmann::json document;
+  try {
+    document = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::exception& e) {
+    logger.error("data store file %s is not valid JSON (%s); starting with an empty store",
+                 path.c_str(), e.what());
+    return values;
+  }
+  if (!document.is_object()) {
+    logger.error("data store file %s does not hold a JSON object; starting with an empty store",
+                 path.c_str());
+    return values;
+  }
+  for (const auto& entry : document.items()) {
+    if (entry.value().is_boolean()) {
+      values[entry.key()] = entry.value().get<bool>();
+    } else {
+      logger.error(
+          "data store file %s: the value of key \"%s\" is not true or false; "
+          "the key is left out",
+          path.c_str(), entry.key().c_str());
+    }
+  }
+  return values;
+}
+
+class FileDataStore : public DataStore {
+ public:
+  FileDataStore(const std::string& path, std::map<std::string, bool> values, Logger logger)
+      : _path(path), _values(std::move(values)), _logger(std::move(logger)) {}
+
+  bool contains(const std::string& key) override {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _values.count(key) != 0;
+  }
+
+  bool getBool(const std::string& key) override {
+    std::lock_guard<std::mutex> lock(_mutex);
+    const auto found = _values.find(key);
+    return found != _values.end() && found->second;
+  }
+
+  bool setBool(const std::string& key, bool value) override {
+    if (!isStorableKey(key)) {
+      _logger.error("data store file %s: a key that is not valid UTF-8 cannot be stored",
+                    _path.c_str());
+      return false;
+    }
+    std::lock_guard<std::mutex> lock(_mutex);
+    _values[key] = value;
+    std::string error;
+    if (statefile::writeAtomically(_path, serialised(), error)) return true;
+    _logger.error("data store file %s not written: %s", _path.c_str(), error.c_str());
+    return false;
+  }
+
+ private:
+  std::string serialised() const {
+    nlohmann::json document = nlohmann::json::object();
+    for (const auto& entry : _values) document[entry.first] = entry.second;
+    return document.dump(2) + "\n";
+  }
+
+  const std::string _path;
+  std::mutex _mutex;
+  std::map<std::string, bool> _values;
+  const Logger _logger;
+};
+
+}  // namespace
+
+DataStore* makeDataStore(const std::string& name) {
+  const Logger logger = storeLogger();
+  if (!isValidName(name)) {
+    logger.error("data store name \"%s\" is not a plain file name; no store", name.c_str());
+    return nullptr;
+  }
+  const std::string directory = settings::stateDirectory();
+  std::string error;
+  if (!statefile::ensureDirectory(directory, error)) {
+    logger.error("no data store %s: %s", name.c_str(), error.c_str());
+    return nullptr;
+  }
+  const std::string path = statefile::joinPath(directory, name + kFileSuffix);
+  std::string text;
+  std::map<std::string, bool> values;
+  switch (statefile::readFile(path, text, error)) {
+    case statefile::ReadStatus::Read:
+      values = parseStore(path, text, logger);
+      break;
+    case statefile::ReadStatus::Missing:
+      break;
+    case statefile::ReadStatus::Failed:
+      logger.error("data store file %s: %s; starting with an empty store", path.c_str(),
+                   error.c_str());
+      break;
+  }
+  return new FileDataStore(path, std::move(values), logger);
+}
+
+}  // namespace ZEL

@@ -1,0 +1,35 @@
+// Logger: printf-style logging under a log source name.
+//
+// A Logger is a small value: its log source (the name that prefixes every line,
+// for example "ZELBaseServer") and nothing else. Copies are independent; the
+// lines go to the process-wide sink (see LogSink.h). Texts that come from outside
+// must be passed as arguments, never as the format: log.warn("%s", text).
+#pragma once
+
+#include "LogSink.h"
+
+#include <cstdarg>
+#include <string>
+
+class Logger {
+ public:
+  explicit Logger(const std::string& logSource);
+
+  // Appends `suffix` to the log source as it is, with no separator added.
+  void appendLogSource(const std::string& suffix);
+  const std::string& getLogSource() const { return _logSource; }
+
+  void info(const char* format, ...) const __attribute__((format(printf, 2, 3)));
+  void warn(const char* format, ...) const __attribute__((format(printf, 2, 3)));
+  void error(const char* format, ...) const __attribute__((format(printf, 2, 3)));
+
+  // The text that `format` and `args` make, of any length.
+  static std::string formatText(const char* format, va_list args)
+      __attribute__((format(printf, 1, 0)));
+
+ private:
+  void log(LogLevel level, const char* format, va_list args) const
+      __attribute__((format(printf, 3, 0)));
+
+  std::string _logSource;
+};

@@ -1,0 +1,154 @@
+// Tests of Logger, the capture sink and the default file sink.
+#include "LogCapture.h"
+#include "Logger.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+TEST(Logger, FormatsArgumentsIntoOneRecordPerCall) {
+  LogCapture capture;
+  Logger log("ZELTest");
+  log.info("%s=%d", "count", 5);
+  log.warn("unsigned %u", 7u);
+  log.error("%s", "100% literal, not a format");
+
+  const std::vector<LogRecord> records = capture.records();
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0].level, LogLevel::Info);
+  EXPECT_EQ(records[0].source, "ZELTest");
+  EXPECT_EQ(records[0].text, "count=5");
+  EXPECT_EQ(records[1].level, LogLevel::Warning);
+  EXPECT_EQ(records[1].text, "unsigned 7");
+  EXPECT_EQ(records[2].level, LogLevel::Error);
+  EXPECT_EQ(records[2].text, "100% literal, not a format");
+}
+
+TEST(Logger, LongTextIsNotTruncated) {
+  LogCapture capture;
+  const std::string longText(100000, 'x');
+  Logger("ZELTest").info("[%s]", longText.c_str());
+  ASSERT_EQ(capture.records().size(), 1u);
+  EXPECT_EQ(capture.records()[0].text, "[" + longText + "]");
+}
+
+TEST(Logger, AppendLogSourceExtendsOnlyThisLogger) {
+  LogCapture capture;
+  Logger base("ZELBaseServer");
+  Logger worker(base);
+  worker.appendLogSource("::Worker");
+  EXPECT_EQ(worker.getLogSource(), "ZELBaseServer::Worker");
+  EXPECT_EQ(base.getLogSource(), "ZELBaseServer");
+
+  worker.info("tick");
+  base.info("tock");
+  const std::vector<LogRecord> records = capture.records();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].source, "ZELBaseServer::Worker");
+  EXPECT_EQ(records[1].source, "ZELBaseServer");
+}
+
+TEST(LogCapture, NestedCaptureRestoresThePreviousSink) {
+  LogCapture outer;
+  Logger log("ZELTest");
+  {
+    LogCapture inner;
+    log.warn("inner");
+    EXPECT_EQ(inner.count(LogLevel::Warning, "inner"), 1u);
+  }
+  log.warn("outer");
+  EXPECT_EQ(outer.texts(LogLevel::Warning), std::vector<std::string>{"outer"});
+  EXPECT_EQ(outer.count(LogLevel::Info, "outer"), 0u);
+  outer.clear();
+  EXPECT_TRUE(outer.records().empty());
+}
+
+// Points ZEL_LOG_FILE at a fresh file for the test's duration.
+class LogFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/zel_logger_test_XXXXXX";
+    const int fd = mkstemp(pattern);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    _path = pattern;
+    setenv("ZEL_LOG_FILE", _path.c_str(), 1);
+  }
+  void TearDown() override {
+    unsetenv("ZEL_LOG_FILE");
+    std::remove(_path.c_str());
+  }
+  std::vector<std::string> lines() const {
+    std::ifstream in(_path);
+    std::vector<std::string> result;
+    for (std::string line; std::getline(in, line);) result.push_back(line);
+    return result;
+  }
+  std::string _path;
+};
+
+TEST_F(LogFileTest, DefaultSinkAppendsIsoTimeLevelSourceAndText) {
+  Logger log("ZELMPLite");
+  log.warn("disk %s gone", "A1");
+  log.error("multi\nline");
+
+  const std::vector<std::string> got = lines();
+  ASSERT_EQ(got.size(), 2u);
+  const std::regex warnLine(
+      R"(^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}Z WARN ZELMPLite: disk A1 gone$)");
+  EXPECT_TRUE(std::regex_match(got[0], warnLine)) << got[0];
+  EXPECT_NE(got[1].find(" ERROR ZELMPLite: multi line"), std::string::npos) << got[1];
+}
+
+TEST_F(LogFileTest, ConcurrentCallsWriteWholeLines) {
+  constexpr int kThreads = 8;
+  constexpr int kLines = 200;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([t] {
+      Logger log("T" + std::to_string(t));
+      const std::string payload(300, static_cast<char>('a' + t));
+      for (int i = 0; i < kLines; ++i) log.info("%d %s", i, payload.c_str());
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+
+  const std::vector<std::string> got = lines();
+  ASSERT_EQ(got.size(), static_cast<std::size_t>(kThreads * kLines));
+  const std::regex prefix(R"(^\S+ INFO T(\d): (\d+) )");
+  std::set<std::string> seen;
+  for (const std::string& text : got) {
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(text, match, prefix)) << text;
+    const char expected = static_cast<char>('a' + std::stoi(match[1].str()));
+    EXPECT_EQ(match.suffix().str(), std::string(300, expected)) << text;
+    seen.insert(match[1].str() + "/" + match[2].str());
+  }
+  EXPECT_EQ(seen.size(), static_cast<std::size_t>(kThreads * kLines));
+}
+
+TEST(LogCaptureConcurrency, RecordsEveryCallFromManyThreads) {
+  LogCapture capture;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([] {
+      Logger log("ZELTest");
+      for (int i = 0; i < 500; ++i) log.info("line %d", i);
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(capture.records().size(), 2000u);
+  EXPECT_EQ(capture.count(LogLevel::Info, "line 499"), 4u);
+}
+
+}  // namespace
