@@ -1,0 +1,155 @@
+// The text of cimhost --help, with the defaults compiled in.
+#include "Cimhost.h"
+
+#include "CimhostDefaults.h"
+
+#include <string>
+
+namespace cimom {
+
+std::string Cimhost::helpText() {
+  return std::string(R"(Usage: cimhost [GLOBAL OPTIONS] COMMAND [ARGUMENTS]
+
+A small CIM object manager for trying and testing CMPI providers. It loads the
+provider libraries named in a registration file as a CIMOM does (dlopen, then
+the _Generic_Create_<Type>MI factory with the registered provider name, on
+first need of each MI) and sends them the requests below. One process is one
+object manager; 'script' runs several commands against the same one.
+
+Global options (before the command):
+  --registration FILE  the registration file
+                       (default: $CIMHOST_REGISTRATION, else
+                       )") +
+         CIMHOST_DEFAULT_REGISTRATION + R"()
+  --libdir DIR         a directory to find provider libraries in, as
+                       lib<location>.so; repeatable, searched in order
+                       (default: $CIMHOST_LIBDIR, a colon-separated list, else
+                       )" +
+         CIMHOST_DEFAULT_LIBDIR + R"()
+  --format mof|json    output format (default: mof)
+  --help, -h           this text
+
+Commands:
+  ein NS:CLASS         enumerate instance names
+  ei NS:CLASS          enumerate instances
+  gi PATH              get one instance
+  ain PATH [FILTERS]   associator names
+  ai PATH [FILTERS]    associators
+  rin PATH [FILTERS]   reference names
+  ri PATH [FILTERS]    references
+      FILTERS: --assoc-class CLASS  --result-class CLASS  --role ROLE
+               --result-role ROLE
+      The request goes to every association provider registered in the
+      path's namespace and the answers are concatenated; with --assoc-class
+      only to that class's provider. For rin and ri the association class is
+      given with --result-class (or --assoc-class, the same), and
+      --result-role does not apply.
+  cm PATH METHOD [NAME=TYPE:VALUE ...]
+                       invoke a method with these in-arguments; prints the
+                       return value and the out-arguments
+  mi PATH NAME=TYPE:VALUE ...
+                       modify an instance: sets these properties, and the
+                       property list is their names
+  work [N]             run N rounds (default 1) of the periodic work now and
+                       print the indications delivered
+  run [--seconds S]    run the periodic work on its schedule in real time,
+                       printing indications as they arrive, for S seconds or
+                       until interrupted (Ctrl-C)
+  indications          print the indications delivered so far
+  subscribe NS:CLASS [QUERY]
+                       subscribe to an indication class as a CIMOM does when
+                       a subscription is made: authorizeFilter, activateFilter
+                       (first activation) and enableIndications on the
+                       class's indication provider; QUERY defaults to
+                       "SELECT * FROM CLASS"
+  subscribe --all      the same for every class registered with type
+                       indication, in each of its namespaces
+  unsubscribe NS:CLASS [QUERY] | unsubscribe --all
+                       deActivateFilter (last activation) and
+                       disableIndications
+  script FILE|-        run the commands in FILE (- for standard input), one a
+                       line, in this one object manager, so that state carries
+                       from one command to the next
+
+Object paths:
+  NAMESPACE:CLASS.KEY="value",KEY2="value"   e.g. root/test:TST_Widget.Name="alpha"
+  NAMESPACE:CLASS                            a class (for ein and ei)
+  Key values are "strings" with MOF escapes (\" \\ \n \t \r \xHH), true,
+  false or integers. A reference key is the referenced path, quoted, with its
+  own quotes escaped:
+    root/test:TST_WidgetLink.Left="root/test:TST_Widget.Name=\"alpha\""
+  (a quoted value that is a whole path with keys is taken as a reference).
+  In a shell, put paths in single quotes: cimhost gi 'root/t:C.Name="a"'
+
+Values (NAME=TYPE:VALUE):
+  TYPE is string, boolean, uint8, uint16, uint32, uint64, sint8, sint16,
+  sint32, sint64, real32, real64, datetime or ref. Integers are decimal or
+  0x hex; booleans true or false; a datetime is yyyymmddhhmmss.mmmmmmsutc
+  (20250101120000.000000+000) or an interval ddddddddhhmmss.mmmmmm:000; a ref
+  is an object path. A VALUE in double quotes is unquoted first (MOF escapes).
+
+Output:
+  mof   instances in MOF instance syntax:
+          instance of CLASS
+          {
+              Name = "value";
+              Values = {1, 2};
+          };
+        strings quoted and escaped, arrays in braces, references (as paths)
+        and datetimes quoted, null values NULL. Paths one a line in the syntax
+        above. Method results as "TYPE NAME = VALUE;" lines, ReturnValue first,
+        then the out-arguments. Periodic work as "// round N: PerformWork on
+        PATH returned VALUE" lines; indications as "// indication in NS"
+        followed by the instance.
+  json  one JSON document per command. A path is {"namespace", "classname",
+        "keys"}, an instance also has "properties"; keys and properties map
+        names to {"type", "value"} (type as in MOF, "[]" for arrays;
+        references as path objects, NULL as null). ein/ain/rin print an array
+        of paths, ei/ai/ri an array of instances, gi one instance, cm
+        {"returnValue", "outArgs"}, mi {"modified"}, work {"calls",
+        "indications"}, indications an array of {"namespace", "instance"},
+        subscribe {"subscribed": ["NS:CLASS", ...]}.
+        'run' prints one JSON object a line as things happen: {"call": ...}
+        or {"indication": ...}.
+
+Scripts:
+  One command a line, written as on the command line without "cimhost" and
+  the global options. Words are split at blanks; double-quoted text is kept
+  as written, quotes included, so paths need no extra quoting; single quotes
+  group words and are removed. Blank lines and lines starting with # are
+  skipped. Each command's output follows an echo line "> COMMAND". A failing
+  line prints its error and the script goes on; the exit code is then 1.
+
+Registration file:
+  One stanza per class; # starts a comment line.
+    [CLASS]
+    provider:  PROVIDER        the provider name given to the factories
+    location:  LIBRARY         the library, found as libLIBRARY.so
+    type:      instance association method indication   (any of these)
+    namespace: NAMESPACE ...   repeatable
+    autostart: true            optional: the class's instances describe the
+                               provider's periodic work
+  A malformed file is reported with its name and line number.
+
+Periodic work:
+  The instances of each class registered with "autostart: true" give
+  ProviderName, WorkerMethodNameSpace, WorkerPollInterval (uint16 seconds)
+  and WorkerPollIntervalStagger (uint16 seconds). cimhost invokes PerformWork
+  on the instance's path in WorkerMethodNameSpace, first after the stagger,
+  then every interval ('run'), or once per round in order of stagger ('work').
+
+Own instances:
+  cimhost answers root/cimv2:HVX_HypervisorSoftwareIdentity itself (the
+  hypervisor image and its "Alt Boot Bank"), for providers that ask for it.
+
+Environment:
+  CIMHOST_REGISTRATION  registration file when --registration is not given
+  CIMHOST_LIBDIR        library directories (colon-separated) when no --libdir
+
+Exit status:
+  0 success; 1 a request failed (stderr: "error: CMPI status RC (NAME):
+  MESSAGE") or a file could not be read; 2 a usage error.
+)";
+}
+
+}  // namespace cimom

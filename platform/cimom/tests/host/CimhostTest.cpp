@@ -1,0 +1,378 @@
+// The cimhost program, run as a subprocess against the test provider.
+#include "Cimhost.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace cimom::test {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+using Json = nlohmann::json;
+
+struct Outcome {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string shellQuote(const std::string& word) {
+  std::string out = "'";
+  for (char c : word) {
+    if (c == '\'') {
+      out += "'\\''";
+    } else {
+      out += c;
+    }
+  }
+  return out + "'";
+}
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+class TempFile {
+ public:
+  explicit TempFile(const std::string& contents = "") {
+    char name[] = "/tmp/cimhost_test_XXXXXX";
+    const int fd = ::mkstemp(name);
+    if (fd >= 0) ::close(fd);
+    _path = name;
+    std::ofstream(_path) << contents;
+  }
+  ~TempFile() { std::remove(_path.c_str()); }
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+  const std::string& path() const { return _path; }
+
+ private:
+  std::string _path;
+};
+
+// Runs cimhost with `args` (and `env` assignments, `input` on stdin).
+Outcome runRaw(const std::vector<std::string>& args, const std::string& input = "",
+               const std::string& env = "") {
+  TempFile in(input), out, err;
+  std::string cmd = env + " " + shellQuote(CIMHOST_EXE);
+  for (const auto& a : args) cmd += " " + shellQuote(a);
+  cmd += " <" + in.path() + " >" + out.path() + " 2>" + err.path();
+  const int status = std::system(cmd.c_str());
+  Outcome o;
+  o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  o.out = slurp(out.path());
+  o.err = slurp(err.path());
+  return o;
+}
+
+// Runs cimhost on the test registration and provider.
+Outcome run(std::vector<std::string> args, const std::string& input = "") {
+  args.insert(args.begin(), {"--registration", TEST_REGISTRATION, "--libdir", TEST_PROVIDER_DIR});
+  return runRaw(args, input);
+}
+
+const char kAlpha[] = "root/test:TST_Widget.Name=\"alpha\"";
+const char kLink[] =
+    R"(root/test:TST_WidgetLink.Left="root/test:TST_Widget.Name=\"alpha\"",Right="root/test:TST_Widget.Name=\"beta\"")";
+
+const char kAlphaMof[] =
+    "instance of TST_Widget\n"
+    "{\n"
+    "    Name = \"alpha\";\n"
+    "    Size = 7;\n"
+    "    Enabled = true;\n"
+    "    Tags = {\"red\", \"small\"};\n"
+    "    Created = \"20240102030405.000000+000\";\n"
+    "    Description = NULL;\n"
+    "};\n";
+
+TEST(Cimhost, HelpDocumentsEverything) {
+  const Outcome o = runRaw({"--help"});
+  EXPECT_EQ(o.exitCode, 0);
+  for (const char* word : {"ein NS:CLASS",      "ei NS:CLASS",
+                           "gi PATH",           "ain PATH",
+                           "ai PATH",           "rin PATH",
+                           "ri PATH",           "--assoc-class",
+                           "--result-class",    "--role",
+                           "--result-role",     "cm PATH METHOD",
+                           "mi PATH",           "work [N]",
+                           "run [--seconds S]", "script FILE|-",
+                           "indications",       "subscribe",
+                           "--registration",    "--libdir",
+                           "--format mof|json", "CIMHOST_REGISTRATION",
+                           "CIMHOST_LIBDIR",    "provider:",
+                           "location:",         "type:",
+                           "namespace:",        "autostart: true",
+                           "datetime",          "WorkerPollIntervalStagger",
+                           "Exit status"}) {
+    EXPECT_THAT(o.out, HasSubstr(word));
+  }
+  EXPECT_EQ(o.out, Cimhost::helpText());
+}
+
+struct UsageCase {
+  std::vector<std::string> args;
+  const char* message;
+};
+
+class Usage : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(Usage, ExitsWithTwo) {
+  const Outcome o = run(GetParam().args);
+  EXPECT_EQ(o.exitCode, 2) << o.err;
+  EXPECT_THAT(o.err, HasSubstr(GetParam().message));
+  EXPECT_THAT(o.err, HasSubstr("Try 'cimhost --help'."));
+  EXPECT_EQ(o.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, Usage,
+    ::testing::Values(
+        UsageCase{{}, "no command given"},
+        UsageCase{{"frobnicate"}, "unknown command 'frobnicate'"},
+        UsageCase{{"--verbose", "ein", "root/test:TST_Widget"}, "unknown option --verbose"},
+        UsageCase{{"--format", "xml", "ein", "root/test:TST_Widget"},
+                  "--format must be mof or json"},
+        UsageCase{{"ein"}, "usage: ein NS:CLASS"},
+        UsageCase{{"gi", "TST_Widget.Name=\"a\""}, "expected NAMESPACE:CLASS"},
+        UsageCase{{"gi", "root/test:TST_Widget.Name=a"}, "needs a quoted string"},
+        UsageCase{{"cm", kAlpha}, "usage: cm PATH METHOD"},
+        UsageCase{{"cm", kAlpha, "Echo", "X=int:1"}, "unknown type 'int'"},
+        UsageCase{{"mi", kAlpha}, "usage: mi PATH NAME=TYPE:VALUE"},
+        UsageCase{{"work", "0"}, "N must be a positive whole number"},
+        UsageCase{{"run", "--seconds", "soon"}, "--seconds must be a positive number"},
+        UsageCase{{"ain", kAlpha, "--depth", "2"}, "unknown option --depth"},
+        UsageCase{{"rin", kAlpha, "--result-role", "Right"}, "rin takes no --result-role"},
+        UsageCase{{"--libdir"}, "--libdir needs a value"}));
+
+TEST(Cimhost, EnumeratesInMof) {
+  const Outcome names = run({"ein", "root/test:TST_Widget"});
+  EXPECT_EQ(names.exitCode, 0) << names.err;
+  EXPECT_EQ(names.out, "root/test:TST_Widget.Name=\"alpha\"\nroot/test:TST_Widget.Name=\"beta\"\n");
+  EXPECT_EQ(names.err, "");
+
+  const Outcome instances = run({"ei", "root/test:TST_Widget"});
+  EXPECT_EQ(instances.exitCode, 0);
+  EXPECT_THAT(instances.out, StartsWith(std::string(kAlphaMof) + "\ninstance of TST_Widget\n"));
+  EXPECT_THAT(instances.out, HasSubstr("    Description = \"second \\\"quoted\\\" widget\\n\";\n"));
+
+  const Outcome one = run({"gi", kAlpha});
+  EXPECT_EQ(one.exitCode, 0);
+  EXPECT_EQ(one.out, kAlphaMof);
+}
+
+TEST(Cimhost, FailedRequestPrintsItsStatus) {
+  const Outcome o = run({"gi", "root/test:TST_Widget.Name=\"gamma\""});
+  EXPECT_EQ(o.exitCode, 1);
+  EXPECT_EQ(o.out, "");
+  EXPECT_EQ(o.err, "error: CMPI status 6 (CMPI_RC_ERR_NOT_FOUND): no TST_Widget named gamma\n");
+
+  const Outcome method = run({"cm", kAlpha, "Nope"});
+  EXPECT_EQ(method.exitCode, 1);
+  EXPECT_EQ(method.err, "error: CMPI status 17 (CMPI_RC_ERR_METHOD_NOT_FOUND): Nope\n");
+}
+
+TEST(Cimhost, AssociationsRoundTripTheirPaths) {
+  const Outcome refs = run({"rin", kAlpha, "--assoc-class", "TST_WidgetLink"});
+  ASSERT_EQ(refs.exitCode, 0) << refs.err;
+  EXPECT_EQ(refs.out, std::string(kLink) + "\n");
+
+  const Outcome back = run({"ain", "root/test:TST_Widget.Name=\"beta\"", "--role", "Right"});
+  EXPECT_EQ(back.out, std::string(kAlpha) + "\n");
+
+  const Outcome all = run({"ain", kAlpha});
+  EXPECT_EQ(all.out, "root/test:TST_Widget.Name=\"beta\"\nroot/test:TST_Helper.Name=\"helper\"\n");
+  const Outcome filtered = run({"ai", kAlpha, "--result-class=TST_Helper"});
+  EXPECT_EQ(filtered.out, "instance of TST_Helper\n{\n    Name = \"helper\";\n};\n");
+  const Outcome references = run({"ri", kAlpha, "--result-class", "TST_WidgetLink"});
+  EXPECT_THAT(references.out,
+              HasSubstr("    Left = \"root/test:TST_Widget.Name=\\\"alpha\\\"\";\n"
+                        "    Right = \"root/test:TST_Widget.Name=\\\"beta\\\"\";\n"));
+}
+
+TEST(Cimhost, InvokesMethodsWithTypedArguments) {
+  const Outcome o =
+      run({"cm", kAlpha, "Echo", "S=string:two words", "B=boolean:true", "U8=uint8:8",
+           "U16=uint16:16", "U32=uint32:32", "U64=uint64:64", "S8=sint8:-8", "S16=sint16:-16",
+           "S32=sint32:-32", "S64=sint64:-64", "F=real32:0.5", "D=real64:2.25",
+           "T=datetime:20250101000000.000000+000", "R=ref:root/test:TST_Widget.Name=\"beta\""});
+  ASSERT_EQ(o.exitCode, 0) << o.err;
+  EXPECT_EQ(o.out,
+            "uint32 ReturnValue = 14;\n"
+            "string S = \"two words\";\n"
+            "boolean B = true;\n"
+            "uint8 U8 = 8;\n"
+            "uint16 U16 = 16;\n"
+            "uint32 U32 = 32;\n"
+            "uint64 U64 = 64;\n"
+            "sint8 S8 = -8;\n"
+            "sint16 S16 = -16;\n"
+            "sint32 S32 = -32;\n"
+            "sint64 S64 = -64;\n"
+            "real32 F = 0.5;\n"
+            "real64 D = 2.25;\n"
+            "datetime T = \"20250101000000.000000+000\";\n"
+            "ref R = \"root/test:TST_Widget.Name=\\\"beta\\\"\";\n");
+}
+
+TEST(Cimhost, PrintsJson) {
+  const Outcome names = run({"--format", "json", "ein", "root/test:TST_Widget"});
+  ASSERT_EQ(names.exitCode, 0);
+  const Json paths = Json::parse(names.out);
+  ASSERT_EQ(paths.size(), 2u);
+  EXPECT_EQ(paths[0], Json::parse(R"({"namespace": "root/test", "classname": "TST_Widget",
+                                      "keys": {"Name": {"type": "string", "value": "alpha"}}})"));
+
+  const Json alpha = Json::parse(run({"--format=json", "gi", kAlpha}).out);
+  EXPECT_EQ(alpha["classname"], "TST_Widget");
+  EXPECT_EQ(alpha["properties"]["Size"], Json::parse(R"({"type": "uint16", "value": 7})"));
+  EXPECT_EQ(alpha["properties"]["Tags"],
+            Json::parse(R"({"type": "string[]", "value": ["red", "small"]})"));
+  EXPECT_EQ(alpha["properties"]["Description"],
+            Json::parse(R"({"type": "string", "value": null})"));
+  EXPECT_EQ(alpha["properties"]["Created"]["type"], "datetime");
+
+  const Json refs =
+      Json::parse(run({"--format", "json", "rin", kAlpha, "--assoc-class", "TST_WidgetLink"}).out);
+  EXPECT_EQ(refs[0]["keys"]["Left"]["type"], "ref");
+  EXPECT_EQ(refs[0]["keys"]["Left"]["value"]["keys"]["Name"]["value"], "alpha");
+
+  const Json method = Json::parse(
+      run({"--format", "json", "cm", kAlpha, "Echo", "N=uint64:18446744073709551615"}).out);
+  EXPECT_EQ(method["returnValue"], Json::parse(R"({"type": "uint32", "value": 1})"));
+  EXPECT_EQ(method["outArgs"]["N"]["value"].get<unsigned long long>(), 18446744073709551615ull);
+
+  const Outcome failed = run({"--format", "json", "gi", "root/test:TST_Widget.Name=\"gamma\""});
+  EXPECT_EQ(failed.exitCode, 1);
+  EXPECT_EQ(failed.out, "");
+  EXPECT_THAT(failed.err, HasSubstr("CMPI status 6"));
+}
+
+TEST(Cimhost, ScriptKeepsStateAndGoesOnAfterAFailure) {
+  TempFile script(
+      "# modify, then read back\n"
+      "gi root/test:TST_Widget.Name=\"beta\"\n"
+      "\n"
+      "mi root/test:TST_Widget.Name=\"beta\" Enabled=boolean:true\n"
+      "mi root/test:TST_Widget.Name=\"beta\" Enabled=string:\"no way\"\n"
+      "gi 'root/test:TST_Widget.Name=\"beta\"'\n"
+      "bogus\n"
+      "cm root/test:TST_Widget.Name=\"alpha\" Echo Text=string:\"a b\"\n");
+  const Outcome o = run({"script", script.path()});
+  EXPECT_EQ(o.exitCode, 1);
+  EXPECT_THAT(o.out,
+              StartsWith("> gi root/test:TST_Widget.Name=\"beta\"\ninstance of TST_Widget\n"));
+  EXPECT_THAT(o.out, HasSubstr("    Enabled = false;\n"));
+  EXPECT_THAT(o.out,
+              HasSubstr("> mi root/test:TST_Widget.Name=\"beta\" Enabled=boolean:true\n> mi "));
+  EXPECT_THAT(
+      o.out,
+      HasSubstr("> gi 'root/test:TST_Widget.Name=\"beta\"'\ninstance of TST_Widget\n{\n    Name = "
+                "\"beta\";\n    Size = 300;\n    Enabled = true;\n"));
+  EXPECT_THAT(
+      o.out,
+      HasSubstr("> bogus\n> cm root/test:TST_Widget.Name=\"alpha\" Echo Text=string:\"a b\"\n"
+                "uint32 ReturnValue = 1;\nstring Text = \"a b\";\n"));
+  EXPECT_THAT(o.out, Not(HasSubstr("# modify")));
+  EXPECT_EQ(o.err,
+            "error: CMPI status 4 (CMPI_RC_ERR_INVALID_PARAMETER): Enabled must be a boolean\n"
+            "error: unknown command 'bogus'\n");
+
+  const Outcome clean = run({"script", "-"}, "ein root/test:TST_Helper\n");
+  EXPECT_EQ(clean.exitCode, 0);
+  EXPECT_EQ(clean.out, "> ein root/test:TST_Helper\nroot/test:TST_Helper.Name=\"helper\"\n");
+
+  const Outcome missing = run({"script", "/nonexistent/script"});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_THAT(missing.err, HasSubstr("cannot open script /nonexistent/script"));
+}
+
+TEST(Cimhost, WorkPrintsTheIndicationsDelivered) {
+  const Outcome quiet = run({"work"});
+  EXPECT_EQ(quiet.exitCode, 0) << quiet.err;
+  EXPECT_EQ(quiet.out,
+            "// round 1: PerformWork on root/test:TST_AutoStart.Name=\"worker\" returned 0\n");
+
+  const Outcome o = run({"script", "-"}, "subscribe --all\nwork 2\nindications\n");
+  ASSERT_EQ(o.exitCode, 0) << o.err;
+  const std::string indication =
+      "// indication in root/nvt\n"
+      "instance of TST_Indication\n"
+      "{\n"
+      "    IndicationIdentifier = \"work-2\";\n"
+      "    Source = \"PerformWork\";\n"
+      "    WorkCount = 2;\n"
+      "};\n";
+  EXPECT_THAT(o.out,
+              HasSubstr("> subscribe --all\n// subscribed to root/nvt:TST_Indication\n> work 2\n"));
+  EXPECT_THAT(o.out, HasSubstr(indication +
+                               "// round 2: PerformWork on root/test:TST_AutoStart.Name=\"worker\" "
+                               "returned 0\n> indications\n"));
+  EXPECT_THAT(o.out, HasSubstr("> indications\n// indication in root/nvt\n"));
+
+  const Outcome json =
+      run({"--format", "json", "script", "-"}, "subscribe root/nvt:TST_Indication\nwork\n");
+  const std::string doc = json.out.substr(json.out.find("> work\n") + 7);
+  const Json work = Json::parse(doc);
+  ASSERT_EQ(work["calls"].size(), 1u);
+  EXPECT_EQ(work["calls"][0]["round"], 1);
+  EXPECT_EQ(work["calls"][0]["rc"], 0);
+  EXPECT_EQ(work["calls"][0]["path"]["keys"]["Name"]["value"], "worker");
+  ASSERT_EQ(work["indications"].size(), 1u);
+  EXPECT_EQ(work["indications"][0]["namespace"], "root/nvt");
+  EXPECT_EQ(work["indications"][0]["instance"]["properties"]["WorkCount"]["value"], 1);
+}
+
+TEST(Cimhost, RunStopsAfterItsSeconds) {
+  const Outcome o = run({"run", "--seconds", "0.2"});
+  EXPECT_EQ(o.exitCode, 0) << o.err;
+  EXPECT_EQ(o.out, "") << "nothing is due before the stagger";
+}
+
+TEST(Cimhost, DefaultsComeFromTheEnvironment) {
+  const std::string env = "CIMHOST_REGISTRATION=" + shellQuote(TEST_REGISTRATION) +
+                          " CIMHOST_LIBDIR=/nonexistent:" + shellQuote(TEST_PROVIDER_DIR);
+  const Outcome o = runRaw({"ein", "root/test:TST_Helper"}, "", env);
+  EXPECT_EQ(o.exitCode, 0) << o.err;
+  EXPECT_EQ(o.out, "root/test:TST_Helper.Name=\"helper\"\n");
+
+  const Outcome noLib =
+      runRaw({"--libdir", "/nonexistent", "ein", "root/test:TST_Helper"}, "", env);
+  EXPECT_EQ(noLib.exitCode, 1);
+  EXPECT_THAT(noLib.err, HasSubstr("libcimom_testprovider.so not found in /nonexistent"));
+}
+
+TEST(Cimhost, MalformedRegistrationNamesFileAndLine) {
+  TempFile reg("[TST_Widget]\nprovider: TestProvider\nflavour: mild\n");
+  const Outcome o = runRaw({"--registration", reg.path(), "ein", "root/test:TST_Widget"});
+  EXPECT_EQ(o.exitCode, 1);
+  EXPECT_EQ(o.err, "error: " + reg.path() +
+                       ":3: unknown key 'flavour:' (expected provider, location, type, "
+                       "namespace, autostart)\n");
+}
+
+TEST(SplitCommandLine, KeepsDoubleQuotesAndRemovesSingleOnes) {
+  EXPECT_EQ(splitCommandLine("  gi root/t:C.Name=\"a b\"  'x y'z \"\\\"q\" "),
+            (std::vector<std::string>{"gi", "root/t:C.Name=\"a b\"", "x yz", "\"\\\"q\""}));
+  EXPECT_THROW(splitCommandLine("gi \"open"), std::invalid_argument);
+  EXPECT_THROW(splitCommandLine("gi 'open"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace cimom::test
