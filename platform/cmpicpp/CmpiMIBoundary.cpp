@@ -24,6 +24,7 @@ namespace detail {
 
 struct ProviderAccess {
   static bool miCleanedUp(CmpiProvider& provider) { return provider.miCleanedUp(); }
+  static void released(CmpiProvider& provider) { provider.released(); }
 };
 
 }  // namespace detail
@@ -90,7 +91,10 @@ void finish(const CMPIResult* rslt) {
 
 void cleanupOnce(CmpiProvider& provider, const CMPIContext* ctx, CMPIBoolean terminating) {
   const CmpiContext context = contextOf(ctx);
-  if (detail::ProviderAccess::miCleanedUp(provider)) provider.cleanup(context, terminating != 0);
+  if (!detail::ProviderAccess::miCleanedUp(provider)) return;
+  provider.cleanup(context, terminating != 0);
+  // The provider may be gone after this; nothing may touch it.
+  detail::ProviderAccess::released(provider);
 }
 
 // ---- instance MI ----------------------------------------------------------------

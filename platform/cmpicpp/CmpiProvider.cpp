@@ -22,6 +22,19 @@ void initMI(MI& mi, void* handle, const Table* table) {
 }
 }  // namespace
 
+namespace {
+std::atomic<CmpiProvider::ReleaseHandler> releaseHandler{nullptr};
+}  // namespace
+
+void CmpiProvider::setReleaseHandler(ReleaseHandler handler) {
+  releaseHandler = handler;
+}
+
+void CmpiProvider::released() {
+  const ReleaseHandler handler = releaseHandler.load();
+  if (handler != nullptr) handler(this);
+}
+
 bool CmpiProvider::miCleanedUp() {
   unsigned outstanding = _miOutstanding.load();
   while (outstanding > 0) {

@@ -103,6 +103,10 @@ LogSink* installLogSink(LogSink* sink) {
   return previous;
 }
 
+void prepareLogSinks() {
+  registry();
+}
+
 void writeLogRecord(const LogRecord& record) {
   Registry& reg = registry();
   std::lock_guard<std::mutex> lock(reg.mutex);

@@ -1,10 +1,24 @@
 // Logger: formats a call's text and hands it to the process-wide sink.
 #include "Logger.h"
 
+#include "LogSink.h"
+
 #include <cstdio>
 #include <vector>
 
-Logger::Logger(const std::string& logSource) : _logSource(logSource) {}
+Logger::Logger() {
+  prepareLogSinks();
+}
+
+Logger::Logger(const std::string& logSource) : _logSource(logSource) {
+  prepareLogSinks();
+}
+
+Logger::Logger(const Logger& other) : _logSource(other._logSource) {
+  prepareLogSinks();
+}
+
+Logger& Logger::operator=(const Logger& other) = default;
 
 void Logger::appendLogSource(const std::string& suffix) {
   _logSource += suffix;

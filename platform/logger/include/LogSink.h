@@ -35,3 +35,8 @@ LogSink* installLogSink(LogSink* sink);
 
 // Hands one record to the installed sink (what every Logger call ends in).
 void writeLogRecord(const LogRecord& record);
+
+// Builds the process-wide sink state if it is not built yet. Every Logger
+// constructor calls it, so the sinks outlive every object that holds a Logger,
+// also objects that are themselves statics destroyed at exit or at unload.
+void prepareLogSinks();

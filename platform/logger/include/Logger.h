@@ -13,7 +13,11 @@
 
 class Logger {
  public:
+  // A logger with an empty source, to be assigned later.
+  Logger();
   explicit Logger(const std::string& logSource);
+  Logger(const Logger& other);
+  Logger& operator=(const Logger& other);
 
   // Appends `suffix` to the log source as it is, with no separator added.
   void appendLogSource(const std::string& suffix);

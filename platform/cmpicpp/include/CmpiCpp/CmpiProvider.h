@@ -9,7 +9,9 @@
 // the MIs handed out by the get...MI() getters and forwards cleanup(ctx,
 // terminating) to the provider once, when the last handed-out MI is cleaned up
 // (with the flag of that last call). Getting an MI again afterwards starts a new
-// count.
+// count. After that forwarded cleanup returns, the wrapper calls the library's
+// release handler, if one is installed: the CIMOM holds no MI of the provider
+// any more, so the library may destroy it (the wrapper itself never does).
 #pragma once
 
 #include "CmpiCpp/CmpiContext.h"
@@ -39,6 +41,14 @@ class CmpiProvider {
   // The broker handle the provider was made with (used for status messages).
   virtual const CMPIBroker* getBroker() = 0;
 
+  // MIs handed out and not cleaned up yet.
+  unsigned getOutstandingMIs() const { return _miOutstanding.load(); }
+
+  // Called after the cleanup of a provider's last outstanding MI; one handler
+  // per library (null: none).
+  typedef void (*ReleaseHandler)(CmpiProvider* provider);
+  static void setReleaseHandler(ReleaseHandler handler);
+
  protected:
   CmpiProvider() = default;
   // Counts one MI handed out by a getter.
@@ -49,6 +59,8 @@ class CmpiProvider {
   // Counts one MI cleanup down; true when it was the last outstanding MI. A
   // cleanup with none outstanding changes nothing and returns false.
   bool miCleanedUp();
+  // Hands the provider to the release handler; it may be destroyed.
+  void released();
 
   std::atomic<unsigned> _refcount{0};
   std::atomic<unsigned> _miOutstanding{0};

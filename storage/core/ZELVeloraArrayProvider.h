@@ -1,0 +1,109 @@
+// ZELVeloraArrayProvider: the one provider object of the storage library.
+//
+// Owns the managed-instance collection holding every CIM instance the library
+// serves, its logger and the provider lock. The instance and association
+// requests are answered from the collection under the lock; the indication
+// operations set the switch the periodic worker reads; "PerformWork" runs the
+// worker, and every other method goes to the managed instance the path names.
+// Built by the frame at the bottom of its decorator chain; the initial
+// discovery runs in the constructor.
+#pragma once
+
+#include "CmpiCpp/CmpiAssociationProvider.h"
+#include "CmpiCpp/CmpiIndicationProvider.h"
+#include "CmpiCpp/CmpiInstanceProvider.h"
+#include "CmpiCpp/CmpiMethodProvider.h"
+#include "Logger.h"
+#include "ProviderMutex.h"
+#include "ZEL/CmpiManagedInstanceCollection.h"
+
+#include <atomic>
+#include <string>
+
+namespace ZEL {
+
+extern const std::string PROVIDER_NAME;
+extern const std::string PROVIDER_NAMESPACE;
+
+class ZELVeloraArrayProvider : public CmpiCpp::CmpiInstanceProvider,
+                               public CmpiCpp::CmpiAssociationProvider,
+                               public CmpiCpp::CmpiIndicationProvider,
+                               public CmpiCpp::CmpiMethodProvider {
+ public:
+  ZELVeloraArrayProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger);
+  ~ZELVeloraArrayProvider() override;
+
+  void enumInstanceNames(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& ref,
+                         CmpiCpp::CmpiObjectPathResult& result) override;
+  void enumInstances(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& ref,
+                     const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
+  void getInstance(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
+                   const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
+
+  const CMPIBroker* getBroker() override;
+  void cleanup(const CmpiCpp::CmpiContext& ctx, bool terminating) override;
+
+  void associators(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
+                   const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
+                   const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
+                   const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
+  void associatorNames(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
+                       const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
+                       const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
+                       CmpiCpp::CmpiObjectPathResult& result) override;
+  void references(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
+                  const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
+                  const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
+  void referenceNames(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
+                      const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
+                      CmpiCpp::CmpiObjectPathResult& result) override;
+
+  void authorizeFilter(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiSelectExp& filter,
+                       const CmpiCpp::CmpiName& className, const CmpiCpp::CmpiObjectPath& path,
+                       const CmpiCpp::CmpiName& owner) override;
+  void mustPoll(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiSelectExp& filter,
+                const CmpiCpp::CmpiName& className, const CmpiCpp::CmpiObjectPath& path) override;
+  void activateFilter(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiSelectExp& filter,
+                      const CmpiCpp::CmpiName& className, const CmpiCpp::CmpiObjectPath& path,
+                      bool firstActivation) override;
+  void deActivateFilter(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiSelectExp& filter,
+                        const CmpiCpp::CmpiName& className, const CmpiCpp::CmpiObjectPath& path,
+                        bool lastActivation) override;
+  void enableIndications(const CmpiCpp::CmpiContext& ctx) override;
+  void disableIndications(const CmpiCpp::CmpiContext& ctx) override;
+
+  void invokeMethod(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
+                    const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs& in,
+                    CmpiCpp::CmpiMethodResult& result) override;
+
+  int getProviderCode() override;
+
+ private:
+  // ZELPhysloc::init(255) for the provider's life, closed also when the
+  // constructor throws after it.
+  class PhyslocSession {
+   public:
+    PhyslocSession();
+    ~PhyslocSession();
+    PhyslocSession(const PhyslocSession&) = delete;
+    PhyslocSession& operator=(const PhyslocSession&) = delete;
+  };
+
+  // Fills the collection with every instance of the controllers' model.
+  void _cmpiManagedInstanceFactory();
+  // One run of "PerformWork"; returns 0.
+  int _backgroundWorker(const CmpiCpp::CmpiContext& context);
+  // Any method but "PerformWork", on the instance the path names.
+  int invokeInstanceMethod(const CmpiCpp::CmpiObjectPath& path, const CmpiCpp::CmpiName& method,
+                           const CmpiCpp::CmpiArgs& in);
+
+  Logger _logger;
+  CmpiManagedInstanceCollection _collection;
+  // Written by CIMOM threads, read by the worker without the lock.
+  std::atomic<bool> _indicationsEnabled{false};
+  bool _heartbeatEnabled = false;
+  PhyslocSession _physloc;
+  ProviderMutex _mutex;
+};
+
+}  // namespace ZEL

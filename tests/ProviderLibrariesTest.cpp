@@ -1,0 +1,195 @@
+// The three provider libraries through a real load: the test object manager
+// reads the project's registration file, dlopens each library and drives it
+// through its four factory entry points and CMPI function tables.
+#include "cimom/Broker.h"
+#include "cimom/Handles.h"
+#include "cimom/ObjectManager.h"
+#include "cimom/Registration.h"
+#include "cimom/Text.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using cimom::ObjectManager;
+
+struct Library {
+  const char* providerName;
+  const char* autoStartClass;
+  const char* stagger;
+};
+
+const Library kLibraries[] = {
+    {"ZELVeloraArray", "ZEL_AutoStartVeloraArray", "18"},
+    {"ZELBaseServer", "ZEL_AutoStartBaseServer", "0"},
+    {"ZELMPLite", "ZEL_AutoStartMP", "30"},
+};
+
+class ProviderLibraryTest : public testing::TestWithParam<Library> {
+ protected:
+  ProviderLibraryTest() {
+    setenv("ZEL_LOG_FILE", logPath().c_str(), 1);
+    setenv("ZEL_STATE_DIR", stateDir().c_str(), 1);
+    setenv("ZEL_HOSTNAME", "host-one", 1);
+  }
+  ~ProviderLibraryTest() override {
+    unsetenv("ZEL_LOG_FILE");
+    unsetenv("ZEL_STATE_DIR");
+    unsetenv("ZEL_HOSTNAME");
+    std::remove(logPath().c_str());
+  }
+
+  static std::string logPath() {
+    return testing::TempDir() + "providers-test-" + std::to_string(getpid()) + ".log";
+  }
+  static std::string stateDir() {
+    const std::string dir = testing::TempDir() + "providers-state-" + std::to_string(getpid());
+    mkdir(dir.c_str(), 0700);
+    return dir;
+  }
+  static std::string logText() {
+    std::ifstream in(logPath());
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+  }
+
+  static ObjectManager::Options options() {
+    ObjectManager::Options o;
+    o.registration = cimom::readRegistration(PROVIDER_REGISTRATION);
+    o.libraryDirs = {PROVIDER_LIBRARY_DIR};
+    return o;
+  }
+  cimom::PathPtr path(const std::string& text) {
+    return cimom::PathPtr(cimom::parseObjectPath(om.broker(), text, true));
+  }
+  std::string autoStartPath() const {
+    return std::string("root/nvt:") + GetParam().autoStartClass + ".ProviderName=\"" +
+           GetParam().providerName + "\"";
+  }
+
+  ObjectManager om{options()};
+};
+
+TEST_P(ProviderLibraryTest, AutoStartInstancePublishesThePeriodicWork) {
+  const cimom::Reply reply =
+      om.enumerateInstances(path(std::string("root/nvt:") + GetParam().autoStartClass).get());
+  ASSERT_TRUE(reply.ok()) << reply.message;
+  ASSERT_EQ(reply.instances().size(), 1u);
+  const std::string expected = std::string("instance of ") + GetParam().autoStartClass +
+                               "\n{\n    ProviderName = \"" + GetParam().providerName +
+                               "\";\n    WorkerMethodNameSpace = \"root/nvt\";\n"
+                               "    WorkerPollInterval = 30;\n    WorkerPollIntervalStagger = " +
+                               GetParam().stagger +
+                               ";\n    ProviderStartedHostname = \"host-one\";\n};\n";
+  EXPECT_EQ(cimom::formatInstance(reply.instances()[0]), expected);
+}
+
+TEST_P(ProviderLibraryTest, PathFollowsTheHostNameButTheStartedHostDoesNot) {
+  const cimom::PathPtr cls = path(std::string("root/nvt:") + GetParam().autoStartClass);
+  ASSERT_TRUE(om.enumerateInstanceNames(cls.get()).ok());
+  setenv("ZEL_HOSTNAME", "host-two", 1);
+  const cimom::Reply names = om.enumerateInstanceNames(cls.get());
+  const cimom::Reply instances = om.enumerateInstances(cls.get());
+  ASSERT_EQ(names.paths().size(), 1u);
+  ASSERT_EQ(instances.instances().size(), 1u);
+  cimom::CallScope scope;
+  CMPIStatus rc = {CMPI_RC_OK, nullptr};
+  const CMPIString* host = names.paths()[0]->ft->getHostname(names.paths()[0], &rc);
+  EXPECT_EQ(cimom::cmpiText(host), "host-two");
+  EXPECT_EQ(cimom::formatObjectPath(names.paths()[0]), autoStartPath());
+  EXPECT_NE(cimom::formatInstance(instances.instances()[0])
+                .find("ProviderStartedHostname = \"host-one\""),
+            std::string::npos);
+}
+
+TEST_P(ProviderLibraryTest, GetOfAPathNotHeldIsNotFound) {
+  const cimom::Reply reply = om.getInstance(
+      path(std::string("root/nvt:") + GetParam().autoStartClass + ".ProviderName=\"Other\"").get());
+  EXPECT_EQ(reply.rc, CMPI_RC_ERR_NOT_FOUND);
+  const cimom::Reply next =
+      om.enumerateInstanceNames(path(std::string("root/nvt:") + GetParam().autoStartClass).get());
+  EXPECT_TRUE(next.ok());
+}
+
+TEST_P(ProviderLibraryTest, PerformWorkReturnsZero) {
+  const cimom::MethodReply reply = om.invokeMethod(path(autoStartPath()).get(), "PerformWork");
+  ASSERT_TRUE(reply.ok()) << reply.message;
+  ASSERT_NE(reply.returnValue(), nullptr);
+  EXPECT_EQ(reply.returnValue()->type, CMPI_uint32);
+  EXPECT_EQ(reply.returnValue()->value.uint32, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Libraries, ProviderLibraryTest, testing::ValuesIn(kLibraries),
+                         [](const testing::TestParamInfo<Library>& info) {
+                           return std::string(info.param.providerName);
+                         });
+
+// Methods other than "PerformWork": the storage provider answers 17 as the
+// method's value, the base server throws 17 without a message, the management
+// processor throws 17 with the method name as received.
+TEST(UnknownMethodTest, EachLibraryRejectsItsOwnWay) {
+  const std::string state = testing::TempDir() + "unknown-method-" + std::to_string(getpid());
+  mkdir(state.c_str(), 0700);
+  setenv("ZEL_STATE_DIR", state.c_str(), 1);
+  ObjectManager::Options o;
+  o.registration = cimom::readRegistration(PROVIDER_REGISTRATION);
+  o.libraryDirs = {PROVIDER_LIBRARY_DIR};
+  ObjectManager om(std::move(o));
+  const struct {
+    const char* path;
+    CMPIrc rc;
+    const char* message;
+  } cases[] = {
+      {"root/nvt:ZEL_AutoStartVeloraArray.ProviderName=\"ZELVeloraArray\"", CMPI_RC_OK, ""},
+      {"root/nvt:ZEL_AutoStartBaseServer.ProviderName=\"ZELBaseServer\"",
+       CMPI_RC_ERR_METHOD_NOT_FOUND, ""},
+      {"root/nvt:ZEL_AutoStartMP.ProviderName=\"ZELMPLite\"", CMPI_RC_ERR_METHOD_NOT_FOUND,
+       "fooBar"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const cimom::PathPtr p(cimom::parseObjectPath(om.broker(), c.path, true));
+    const cimom::MethodReply reply = om.invokeMethod(p.get(), "fooBar");
+    EXPECT_EQ(reply.rc, c.rc);
+    EXPECT_EQ(reply.message, c.message);
+    if (c.rc == CMPI_RC_OK) {
+      ASSERT_NE(reply.returnValue(), nullptr);
+      EXPECT_EQ(reply.returnValue()->value.uint32, 17u);
+    }
+  }
+  unsetenv("ZEL_STATE_DIR");
+}
+
+TEST(ForeignProviderNameTest, EveryEntryPointReturnsNullAndNothingIsLogged) {
+  const std::string log = testing::TempDir() + "foreign-name-" + std::to_string(getpid()) + ".log";
+  std::remove(log.c_str());
+  setenv("ZEL_LOG_FILE", log.c_str(), 1);
+  std::istringstream registration(
+      "[ZEL_AutoStartVeloraArray]\nprovider: ZELMPLite\nlocation: ZELVeloraArray\n"
+      "type: instance association method indication\nnamespace: root/nvt\n");
+  ObjectManager::Options o;
+  o.registration = cimom::parseRegistration(registration, "foreign.reg");
+  o.libraryDirs = {PROVIDER_LIBRARY_DIR};
+  ObjectManager om(std::move(o));
+  const cimom::PathPtr cls(
+      cimom::parseObjectPath(om.broker(), "root/nvt:ZEL_AutoStartVeloraArray", true));
+  EXPECT_FALSE(om.enumerateInstances(cls.get()).ok());
+  EXPECT_FALSE(om.associatorNames(cls.get()).ok());
+  EXPECT_FALSE(om.invokeMethod(cls.get(), "PerformWork").ok());
+  EXPECT_FALSE(om.enableIndications(cls.get()).ok());
+  EXPECT_TRUE(om.loaded().empty());
+  std::ifstream in(log);
+  EXPECT_FALSE(in.good() && in.peek() != std::ifstream::traits_type::eof());
+  unsetenv("ZEL_LOG_FILE");
+}
+
+}  // namespace
