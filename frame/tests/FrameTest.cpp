@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -111,6 +112,22 @@ TEST_F(ForeignNameTest, EveryEntryPointGivesNullAndNothingIsBuiltOrLogged) {
   EXPECT_EQ(hooks.constructions(), 0u);
   EXPECT_EQ(hooks.refcount("ZELVeloraArray"), -1);
   EXPECT_EQ(log.text(), "");
+}
+
+TEST_F(FrameTest, ConcurrentFirstCallsBuildOneProvider) {
+  const cimom::PathPtr cls = path("root/test:ZEL_AutoStartFrameTest");
+  const cimom::PathPtr instance = path("root/test:ZEL_AutoStartFrameTest.Name=\"x\"");
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 8; ++i) {
+    threads.emplace_back([&] {
+      om.enumerateInstanceNames(cls.get());
+      om.invokeMethod(instance.get(), "PerformWork");
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  Hooks hooks;
+  EXPECT_EQ(hooks.constructions(), 1u);
+  EXPECT_EQ(hooks.refcount("ZELFrameTest"), 2);
 }
 
 TEST_F(FrameTest, NameCheckIgnoresCaseButTheRegistryKeepsTheExactName) {
