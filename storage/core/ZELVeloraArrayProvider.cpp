@@ -1,5 +1,8 @@
 #include "ZELVeloraArrayProvider.h"
 
+#include "InternalVeloraArrayControllerMRA.h"
+#include "ZEL_VLArraySystem.h"
+
 #include "CmpiCpp/CmpiMethodResult.h"
 #include "CmpiCpp/CmpiStatus.h"
 #include "ZEL/AutoMutex.h"
@@ -42,17 +45,13 @@ ZELVeloraArrayProvider::ZELVeloraArrayProvider(const CmpiCpp::CmpiBroker& broker
   _indicationsEnabled = false;
   _heartbeatEnabled = ZELUtil::HeartBeatIndicationsEnabled();
   _logger.info("cxtor()");
+  _internalVLControllerMRA.reset(internalVeloraArrayControllerMRAFactory(_logger));
   _cmpiManagedInstanceFactory();
 }
 
 ZELVeloraArrayProvider::~ZELVeloraArrayProvider() {
   _logger.info("dxtor() unloading provider");
-}
-
-void ZELVeloraArrayProvider::_cmpiManagedInstanceFactory() {}
-
-int ZELVeloraArrayProvider::_backgroundWorker(const CmpiCpp::CmpiContext& /*context*/) {
-  return 0;
+  _internalVLControllerMRA.reset();
 }
 
 void ZELVeloraArrayProvider::enumInstanceNames(const CmpiCpp::CmpiContext& ctx,
@@ -168,15 +167,19 @@ void ZELVeloraArrayProvider::invokeMethod(const CmpiCpp::CmpiContext& ctx,
 }
 
 int ZELVeloraArrayProvider::invokeInstanceMethod(const CmpiCpp::CmpiObjectPath& path,
-                                                 const CmpiCpp::CmpiName& /*method*/,
-                                                 const CmpiCpp::CmpiArgs& /*in*/) {
+                                                 const CmpiCpp::CmpiName& method,
+                                                 const CmpiCpp::CmpiArgs& in) {
   const int methodNotFound = CMPI_RC_ERR_METHOD_NOT_FOUND;
   AutoMutex lock(_mutex.get());
   if (!isMethodClass(path.getClassName())) return methodNotFound;
   CmpiManagedInstance* instance = _collection.getManagedInstance(path);
   if (instance == nullptr) return methodNotFound;
-  // No class with a method of its own is served yet, so a held instance at
-  // such a path is of another class.
+  const CmpiCpp::CmpiName className = path.getClassName();
+  if (className == CmpiCpp::CmpiName("ZEL_VLArraySystem")) {
+    if (auto* arraySystem = dynamic_cast<ZEL_VLArraySystem*>(instance)) {
+      return arraySystem->invokeMethod(method, in);
+    }
+  }
   throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
 }
 

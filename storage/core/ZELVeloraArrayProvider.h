@@ -18,9 +18,16 @@
 #include "ZEL/CmpiManagedInstanceCollection.h"
 
 #include <atomic>
+#include <memory>
 #include <string>
+#include <vector>
+
+class InternalVeloraArrayControllerMRA;
+class VeloraArrayController;
 
 namespace ZEL {
+
+class ZEL_VLArraySystem;
 
 extern const std::string PROVIDER_NAME;
 extern const std::string PROVIDER_NAMESPACE;
@@ -91,8 +98,22 @@ class ZELVeloraArrayProvider : public CmpiCpp::CmpiInstanceProvider,
 
   // Fills the collection with every instance of the controllers' model.
   void _cmpiManagedInstanceFactory();
+  // Hands a new instance to the collection and gives it back.
+  template <class Instance>
+  Instance* _add(Instance* instance) {
+    _collection.createInstance(instance);
+    return instance;
+  }
+  // Stores a controller's last snapshots and consumed counters.
+  void _storeBaselines(VeloraArrayController* controller);
+  // Creates the instances that exist once per controller, in their order.
+  void _createControllerModel(int controllerNumber, VeloraArrayController* controller,
+                              const CmpiCpp::CmpiObjectPath& computerSystemPath,
+                              std::vector<ZEL_VLArraySystem*>& arraySystems);
   // One run of "PerformWork"; returns 0.
   int _backgroundWorker(const CmpiCpp::CmpiContext& context);
+  // Lets every array system recompute its status (under the provider lock).
+  void _recomputeStatus(const CmpiCpp::CmpiContext& context);
   // Any method but "PerformWork", on the instance the path names.
   int invokeInstanceMethod(const CmpiCpp::CmpiObjectPath& path, const CmpiCpp::CmpiName& method,
                            const CmpiCpp::CmpiArgs& in);
@@ -103,6 +124,8 @@ class ZELVeloraArrayProvider : public CmpiCpp::CmpiInstanceProvider,
   std::atomic<bool> _indicationsEnabled{false};
   bool _heartbeatEnabled = false;
   PhyslocSession _physloc;
+  // The controller data source; deleted before the location helpers close.
+  std::unique_ptr<InternalVeloraArrayControllerMRA> _internalVLControllerMRA;
   ProviderMutex _mutex;
 };
 

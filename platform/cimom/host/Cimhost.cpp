@@ -2,8 +2,9 @@
 #include "Cimhost.h"
 
 #include "CimhostDefaults.h"
+#include "HardwareSwitch.h"
 #include "JsonFormat.h"
-#include "cimom/HostFixture.h"
+#include "cimom/HypervisorIdentity.h"
 #include "cimom/ObjectManager.h"
 #include "cimom/Registration.h"
 #include "cimom/Scheduler.h"
@@ -38,6 +39,7 @@ struct GlobalOptions {
   std::string registration;
   std::vector<std::string> libraryDirs;
   Format format = Format::Mof;
+  std::optional<std::string> hardware;  // --hardware FILE
   bool help = false;
   std::vector<std::string> command;  // the command and its words
 };
@@ -77,6 +79,8 @@ GlobalOptions parseGlobalOptions(const std::vector<std::string>& args) {
       o.registration = optionValue(args, i, "--registration");
     } else if (isOption(word, "--libdir")) {
       o.libraryDirs.push_back(optionValue(args, i, "--libdir"));
+    } else if (isOption(word, "--hardware")) {
+      o.hardware = optionValue(args, i, "--hardware");
     } else if (isOption(word, "--format")) {
       const std::string f = optionValue(args, i, "--format");
       if (f == "mof") {
@@ -128,7 +132,7 @@ class Session {
         _out(out),
         _err(err),
         _interrupted(interrupted) {
-    addHypervisorIdentity(_om);
+    HypervisorIdentity::follow(_om);
   }
 
   // Runs one command; returns its exit code.
@@ -164,6 +168,7 @@ class Session {
     if (cmd == "run") return run(args);
     if (cmd == "indications") return listIndications(args);
     if (cmd == "subscribe" || cmd == "unsubscribe") return subscribe(args, cmd == "subscribe");
+    if (cmd == "hardware") return hardware(args);
     if (cmd == "script") {
       if (inScript) throw UsageError("a script cannot run another script");
       return script(args);
@@ -614,6 +619,41 @@ class Session {
     return kOk;
   }
 
+  // Names another hardware description (FILE, or --sample for the embedded
+  // one) and prints the one in force. The provider libraries load it at their
+  // next call; the object manager's own instances follow at once. A file that
+  // cannot be used fails the command and changes nothing.
+  int hardware(const std::vector<std::string>& args) {
+    expectArgs(args, 0, 1, "hardware [FILE|--sample]");
+    if (!args.empty()) {
+      const std::string& what = args[0];
+      if (what.compare(0, 2, "--") == 0 && what != "--sample") {
+        throw UsageError("unknown option " + what + " for hardware");
+      }
+      try {
+        if (what == "--sample") {
+          HardwareSwitch::useSample();
+        } else {
+          HardwareSwitch::use(what);
+        }
+      } catch (const HardwareSwitch::Error& e) {
+        throw Failure(e.what());
+      }
+      _om.refreshOwnInstances();
+    }
+    const std::string named = HardwareSwitch::named();
+    if (_format == Format::Json) {
+      Json j = Json::object();
+      j["hardware"] = named.empty() ? Json() : Json(named);
+      printJson(j);
+    } else {
+      _out << "// hardware description: " << (named.empty() ? "the embedded sample" : named)
+           << "\n";
+    }
+    _out.flush();
+    return kOk;
+  }
+
   int script(const std::vector<std::string>& args) {
     expectArgs(args, 1, 1, "script FILE|-");
     std::ifstream file;
@@ -668,6 +708,15 @@ int Cimhost::main(const std::vector<std::string>& args) {
   } catch (const UsageError& e) {
     _err << "cimhost: " << e.what() << "\nTry 'cimhost --help'.\n";
     return kUsage;
+  }
+  if (options.hardware) {
+    // Before the object manager exists, so that every library loads this one.
+    try {
+      HardwareSwitch::use(*options.hardware);
+    } catch (const HardwareSwitch::Error& e) {
+      _err << "error: " << e.what() << "\n";
+      return kFailed;
+    }
   }
   try {
     Session session(options, _out, _err, _interrupted);

@@ -1,8 +1,9 @@
 // cimom::Cimhost: the cimhost program, on an output and an error stream.
 //
-// It reads the global options and the registration, makes one ObjectManager
-// (with the default own instances) and a Scheduler, and runs one command or a
-// script of commands against them. main.cpp only wires it to the process.
+// It reads the global options and the registration, names the hardware
+// description (--hardware), makes one ObjectManager (whose own instances follow
+// that description) and a Scheduler, and runs one command or a script of
+// commands against them. main.cpp only wires it to the process.
 #pragma once
 
 #include <atomic>

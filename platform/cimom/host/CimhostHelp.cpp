@@ -26,6 +26,10 @@ Global options (before the command):
                        (default: $CIMHOST_LIBDIR, a colon-separated list, else
                        )" +
          CIMHOST_DEFAULT_LIBDIR + R"()
+  --hardware FILE      the hardware description to serve: sets
+                       $ZEL_HARDWARE_DESCRIPTION for this process before any
+                       provider library loads; a file that cannot be read or
+                       is not JSON is an error (exit 1)
   --format mof|json    output format (default: mof)
   --help, -h           this text
 
@@ -67,6 +71,14 @@ Commands:
   unsubscribe NS:CLASS [QUERY] | unsubscribe --all
                        deActivateFilter (last activation) and
                        disableIndications
+  hardware FILE        switch to another hardware description between
+                       commands: the provider libraries load it at their next
+                       call (they compare the content), cimhost's own
+                       instances at once; prints the one in force. A file
+                       that cannot be read or is not JSON fails the command
+                       and the description in force stays
+  hardware --sample    switch back to the embedded sample server
+  hardware             print the hardware description in force
   script FILE|-        run the commands in FILE (- for standard input), one a
                        line, in this one object manager, so that state carries
                        from one command to the next
@@ -138,13 +150,35 @@ Periodic work:
   on the instance's path in WorkerMethodNameSpace, first after the stagger,
   then every interval ('run'), or once per round in order of stagger ('work').
 
+Hardware description:
+  The simulated hardware that the provider libraries serve (RAID controllers,
+  disks, enclosures, the computer system, its firmware and management
+  processor) is one JSON file named by $ZEL_HARDWARE_DESCRIPTION (or
+  --hardware); while it is unset, the sample server compiled into the
+  libraries is served. The libraries read the file again whenever its content
+  changed, so an edit between two 'work' rounds (best: write a new file, then
+  rename it over the old one) shows in the next round, with the alerts it
+  causes. A file that does not parse is logged and the last good description
+  stays. How to write one: platform/hardware/samples/README.md in the sources.
+  To show alerts: subscribe --all, work, hardware FAULTS.json, work.
+
 Own instances:
-  cimhost answers root/cimv2:HVX_HypervisorSoftwareIdentity itself (the
-  hypervisor image and its "Alt Boot Bank"), for providers that ask for it.
+  cimhost answers root/cimv2:HVX_HypervisorSoftwareIdentity itself, for
+  providers that ask for it, from the "hypervisor" section of the hardware
+  description in force: one instance per entry of its "softwareIdentities"
+  list, {"instanceId", "elementName", "lastStartTime" (a CIM datetime)}, in
+  order (the sample: the running image and its "Alt Boot Bank"), refreshed
+  whenever the description changes. A description without that section gives
+  no instances, and the class is then unknown.
 
 Environment:
   CIMHOST_REGISTRATION  registration file when --registration is not given
   CIMHOST_LIBDIR        library directories (colon-separated) when no --libdir
+  ZEL_HARDWARE_DESCRIPTION
+                        the hardware description file when no --hardware
+                        (unset or empty: the embedded sample server)
+  ZEL_LOG_FILE          where the log lines of the providers and of the
+                        hardware description go (default: standard error)
 
 Exit status:
   0 success; 1 a request failed (stderr: "error: CMPI status RC (NAME):

@@ -197,6 +197,7 @@ class ObjectManager::Impl final : public Upcalls {
     }
     const PathNames names = namesOf(op);
     const RegisteredClass* reg = route(names.ns, names.className, MIType::Instance);
+    if (!reg) refreshOwn();
     if (reg) {
       take(
           callMI<CMPIInstanceMI>(*reg, MIType::Instance, names.ns, *reply.result,
@@ -213,6 +214,22 @@ class ObjectManager::Impl final : public Upcalls {
       unrouted(names, MIType::Instance, reply);
     }
     return reply;
+  }
+
+  void setRefresh(OwnInstanceRefresh fn) {
+    auto shared = fn ? std::make_shared<const OwnInstanceRefresh>(std::move(fn)) : nullptr;
+    std::lock_guard<std::mutex> lock(_refreshMutex);
+    _refresh = std::move(shared);
+  }
+
+  // Calls the refresh function, if any, outside every lock of ours.
+  void refreshOwn() {
+    std::shared_ptr<const OwnInstanceRefresh> fn;
+    {
+      std::lock_guard<std::mutex> lock(_refreshMutex);
+      fn = _refresh;
+    }
+    if (fn) (*fn)(_om);
   }
 
   static void invalid(Reply& reply) {
@@ -450,6 +467,8 @@ class ObjectManager::Impl final : public Upcalls {
 
  private:
   ObjectManager& _om;
+  std::mutex _refreshMutex;
+  std::shared_ptr<const OwnInstanceRefresh> _refresh;
   std::mutex _gateMutex;
   std::condition_variable _gateCv;
   int _active = 0;
@@ -698,6 +717,19 @@ void ObjectManager::removeIndicationListener(int id) {
 
 void ObjectManager::addOwnInstance(const std::string& ns, const CMPIInstance* instance) {
   _impl->own.add(ns, instance);
+}
+
+void ObjectManager::replaceOwnInstances(const std::string& ns, const std::string& className,
+                                        const std::vector<const CMPIInstance*>& instances) {
+  _impl->own.replace(ns, className, instances);
+}
+
+void ObjectManager::setOwnInstanceRefresh(OwnInstanceRefresh refresh) {
+  _impl->setRefresh(std::move(refresh));
+}
+
+void ObjectManager::refreshOwnInstances() {
+  _impl->refreshOwn();
 }
 
 void ObjectManager::clearOwnInstances() {

@@ -9,8 +9,7 @@
 
 namespace cimom {
 
-void OwnInstances::add(const std::string& ns, const CMPIInstance* inst) {
-  if (!inst) return;
+OwnInstances::Entry OwnInstances::entryOf(const std::string& ns, const CMPIInstance* inst) {
   CallScope scope;
   Entry entry;
   entry.ns = ns;
@@ -21,8 +20,30 @@ void OwnInstances::add(const std::string& ns, const CMPIInstance* inst) {
     op->ft->setNameSpace(op, ns.c_str());
     entry.instance->ft->setObjectPath(entry.instance.get(), op);
   }
+  return entry;
+}
+
+void OwnInstances::add(const std::string& ns, const CMPIInstance* inst) {
+  if (!inst) return;
+  Entry entry = entryOf(ns, inst);
   std::lock_guard<std::mutex> lock(_mutex);
   _entries.push_back(std::move(entry));
+}
+
+void OwnInstances::replace(const std::string& ns, const std::string& className,
+                           const std::vector<const CMPIInstance*>& instances) {
+  std::vector<Entry> fresh;
+  for (const CMPIInstance* inst : instances) {
+    if (inst) fresh.push_back(entryOf(ns, inst));
+  }
+  std::lock_guard<std::mutex> lock(_mutex);
+  _entries.erase(std::remove_if(_entries.begin(), _entries.end(),
+                                [&](const Entry& e) {
+                                  return sameCimName(e.ns, ns) &&
+                                         sameCimName(e.className, className);
+                                }),
+                 _entries.end());
+  for (auto& entry : fresh) _entries.push_back(std::move(entry));
 }
 
 void OwnInstances::clear() {

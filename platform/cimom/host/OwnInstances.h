@@ -2,7 +2,9 @@
 //
 // Kept per (namespace, class) as clones whose object paths carry the
 // namespace; a test can make the requests of one class fail instead. Answers
-// go into a CMPIResult like a provider's, so they are cloned again there.
+// go into a CMPIResult like a provider's, so they are cloned again there. The
+// instances of one class can be replaced as a whole, so that a request sees
+// either the old set or the new one.
 #pragma once
 
 #include "cimom/Handles.h"
@@ -24,6 +26,10 @@ class OwnInstances {
   };
 
   void add(const std::string& ns, const CMPIInstance* inst);
+  // Replaces the instances of (ns, className) with clones of `instances`
+  // (each of class className); an empty list removes them.
+  void replace(const std::string& ns, const std::string& className,
+               const std::vector<const CMPIInstance*>& instances);
   void clear();
   void setFailure(const std::string& ns, const std::string& className, CMPIrc rc,
                   const std::string& message);
@@ -50,6 +56,7 @@ class OwnInstances {
     Status status;
   };
 
+  static Entry entryOf(const std::string& ns, const CMPIInstance* inst);
   const Failure* failure(const std::string& ns, const std::string& className) const;
 
   mutable std::mutex _mutex;

@@ -1,6 +1,7 @@
 #include "ZEL/DataStore.h"
 
 #include "Logger.h"
+#include "MPStoreSimulation.h"
 #include "StateFile.h"
 #include "ZEL/Settings.h"
 
@@ -72,8 +73,9 @@ std::map<std::string, bool> parseStore(const std::string& path, const std::strin
 
 class FileDataStore : public DataStore {
  public:
-  FileDataStore(const std::string& path, std::map<std::string, bool> values, Logger logger)
-      : _path(path), _values(std::move(values)), _logger(std::move(logger)) {}
+  FileDataStore(const std::string& name, const std::string& path,
+                std::map<std::string, bool> values, Logger logger)
+      : _name(name), _path(path), _values(std::move(values)), _logger(std::move(logger)) {}
 
   bool contains(const std::string& key) override {
     std::lock_guard<std::mutex> lock(_mutex);
@@ -87,6 +89,7 @@ class FileDataStore : public DataStore {
   }
 
   bool setBool(const std::string& key, bool value) override {
+    MPStoreSimulation::noteDataStoreWrite(_name, key, value);
     if (!isStorableKey(key)) {
       _logger.error("data store file %s: a key that is not valid UTF-8 cannot be stored",
                     _path.c_str());
@@ -107,6 +110,7 @@ class FileDataStore : public DataStore {
     return document.dump(2) + "\n";
   }
 
+  const std::string _name;
   const std::string _path;
   std::mutex _mutex;
   std::map<std::string, bool> _values;
@@ -116,9 +120,14 @@ class FileDataStore : public DataStore {
 }  // namespace
 
 DataStore* makeDataStore(const std::string& name) {
-  const Logger logger = storeLogger();
+  Logger logger = storeLogger();
   if (!isValidName(name)) {
     logger.error("data store name \"%s\" is not a plain file name; no store", name.c_str());
+    return nullptr;
+  }
+  DataStoreDescription described = MPStoreSimulation::dataStore(logger);
+  if (!described.available) {
+    logger.info("no data store %s: the hardware description has none", name.c_str());
     return nullptr;
   }
   const std::string directory = settings::stateDirectory();
@@ -135,13 +144,14 @@ DataStore* makeDataStore(const std::string& name) {
       values = parseStore(path, text, logger);
       break;
     case statefile::ReadStatus::Missing:
+      values = std::move(described.entries);
       break;
     case statefile::ReadStatus::Failed:
       logger.error("data store file %s: %s; starting with an empty store", path.c_str(),
                    error.c_str());
       break;
   }
-  return new FileDataStore(path, std::move(values), logger);
+  return new FileDataStore(name, path, std::move(values), logger);
 }
 
 }  // namespace ZEL

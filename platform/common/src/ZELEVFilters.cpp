@@ -1,11 +1,13 @@
 #include "ZEL/ZELEVFilters.h"
 
 #include "Logger.h"
+#include "MPStoreSimulation.h"
 #include "StateFile.h"
 #include "ZEL/Settings.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -14,6 +16,7 @@ namespace ZEL {
 namespace {
 
 const char kFileName[] = "ZELEVFilters.json";
+const char kDamagedSuffix[] = ".damaged";
 const char kBitsMember[] = "mpEVFilter";
 
 Logger filterLogger() {
@@ -33,12 +36,18 @@ class FileBackend : public ZELEVFilters::Backend {
   int close() override { return ZELEVFilters::kSuccess; }
 
   int read(std::vector<bool>& bits) override {
+    return readStored(bits, std::vector<bool>(ZELEVFilters::kBitCount, true));
+  }
+
+  // The stored bits, or `neverWritten` when no file exists. A damaged file fails this read
+  // and is set aside, so that later reads find the store never written.
+  int readStored(std::vector<bool>& bits, const std::vector<bool>& neverWritten) {
     const std::string path = filePath();
     std::string text;
     std::string error;
     switch (statefile::readFile(path, text, error)) {
       case statefile::ReadStatus::Missing:
-        bits.assign(ZELEVFilters::kBitCount, true);
+        bits = neverWritten;
         return ZELEVFilters::kSuccess;
       case statefile::ReadStatus::Failed:
         filterLogger().error("EV filter not read: %s", error.c_str());
@@ -48,6 +57,7 @@ class FileBackend : public ZELEVFilters::Backend {
     }
     if (!parse(text, bits, error)) {
       filterLogger().error("EV filter file %s is damaged: %s", path.c_str(), error.c_str());
+      setAside(path);
       return ZELEVFilters::kErrorCorrupt;
     }
     return ZELEVFilters::kSuccess;
@@ -77,6 +87,14 @@ class FileBackend : public ZELEVFilters::Backend {
  private:
   static std::string filePath() {
     return statefile::joinPath(settings::stateDirectory(), kFileName);
+  }
+
+  static void setAside(const std::string& path) {
+    const std::string damaged = path + kDamagedSuffix;
+    if (std::rename(path.c_str(), damaged.c_str()) == 0) {
+      filterLogger().warn("EV filter file set aside as %s; the filter reads as never written",
+                          damaged.c_str());
+    }
   }
 
   static int haveDirectory(std::string& directory) {
@@ -117,6 +135,41 @@ class FileBackend : public ZELEVFilters::Backend {
   }
 };
 
+// The file store as the hardware description shapes it: a non-zero result of the description's
+// "evFilter" section is returned in place of the call, and its bits are what a store that was
+// never written holds.
+class DescribedFileBackend : public ZELEVFilters::Backend {
+ public:
+  int init() override {
+    const int described = describe().initResult;
+    return described != ZELEVFilters::kSuccess ? described : _file.init();
+  }
+
+  int close() override {
+    const int described = describe().closeResult;
+    return described != ZELEVFilters::kSuccess ? described : _file.close();
+  }
+
+  int read(std::vector<bool>& bits) override {
+    const EVFilterDescription described = describe();
+    if (described.getResult != ZELEVFilters::kSuccess) return described.getResult;
+    return _file.readStored(bits, described.bits);
+  }
+
+  int write(const std::vector<bool>& bits) override {
+    const int described = describe().setResult;
+    return described != ZELEVFilters::kSuccess ? described : _file.write(bits);
+  }
+
+ private:
+  static EVFilterDescription describe() {
+    Logger logger = filterLogger();
+    return MPStoreSimulation::evFilter(logger);
+  }
+
+  FileBackend _file;
+};
+
 std::mutex& storeMutex() {
   static std::mutex mutex;
   return mutex;
@@ -129,9 +182,9 @@ std::unique_ptr<ZELEVFilters::Backend>& installedBackend() {
 }
 
 ZELEVFilters::Backend& backend() {
-  static FileBackend fileBackend;
+  static DescribedFileBackend describedBackend;
   std::unique_ptr<ZELEVFilters::Backend>& installed = installedBackend();
-  return installed ? *installed : fileBackend;
+  return installed ? *installed : describedBackend;
 }
 
 }  // namespace
@@ -159,6 +212,7 @@ int ZELEVFilters::getMPEVFilter(std::vector<bool>* bits) {
 }
 
 int ZELEVFilters::setMPEVFilter(std::vector<bool> bits) {
+  MPStoreSimulation::noteEVFilterWrite(bits);
   std::lock_guard<std::mutex> lock(storeMutex());
   return backend().write(bits);
 }

@@ -1,9 +1,12 @@
-// The instances cimhost's object manager answers for itself.
+// The instances cimhost's object manager answers for itself, for tests and
+// programs that make their own object manager.
 //
-// Until the hardware description exists, the hypervisor's software identity
-// is a fixed pair of "HVX_HypervisorSoftwareIdentity" instances in
-// "root/cimv2" (InstanceID key, ElementName, LastStartTime): the running
-// image and its "Alt Boot Bank". They are cloned into the object manager.
+// addHypervisorIdentity publishes, once, the "HVX_HypervisorSoftwareIdentity"
+// instances in "root/cimv2" of the hardware description in force (the file
+// named by ZEL_HARDWARE_DESCRIPTION, else the embedded sample server with its
+// running image and its "Alt Boot Bank"); see cimom/HypervisorIdentity.h.
+// cimhost itself follows the description as it changes
+// (HypervisorIdentity::follow).
 #pragma once
 
 #include "cimom/ObjectManager.h"

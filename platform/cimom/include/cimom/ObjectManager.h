@@ -158,10 +158,24 @@ class ObjectManager {
   void removeIndicationListener(int id);
 
   // Instances the object manager answers for itself (e.g. the hypervisor's
-  // software identity in "root/cimv2"). The instance is cloned; its class is
-  // that of its object path.
+  // software identity in "root/cimv2", see cimom/HypervisorIdentity.h). The
+  // instance is cloned; its class is that of its object path.
   void addOwnInstance(const std::string& ns, const CMPIInstance* instance);
+  // Replaces every own instance of (ns, className) with clones of `instances`
+  // (each of class className) at once; an empty list removes them.
+  void replaceOwnInstances(const std::string& ns, const std::string& className,
+                           const std::vector<const CMPIInstance*>& instances);
   void clearOwnInstances();
+  // A function that brings the own instances up to date, for instances that
+  // follow a source that may change. The object manager calls it before it
+  // answers an instance request for a class that no provider serves, on the
+  // requesting thread and with none of its own locks held, so it must be
+  // thread-safe and cheap when nothing changed. Setting another replaces it;
+  // an empty function removes it.
+  using OwnInstanceRefresh = std::function<void(ObjectManager&)>;
+  void setOwnInstanceRefresh(OwnInstanceRefresh refresh);
+  // Calls the refresh function now (nothing when none is set).
+  void refreshOwnInstances();
   // Makes requests for own instances of (ns, className) fail with `rc`
   // (CMPI_RC_OK answers again).
   void setOwnInstanceFailure(const std::string& ns, const std::string& className, CMPIrc rc,

@@ -1,6 +1,8 @@
 // The cimhost program, run as a subprocess against the test provider.
 #include "Cimhost.h"
 
+#include <hw/HardwareDescription.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -105,21 +107,41 @@ const char kAlphaMof[] =
 TEST(Cimhost, HelpDocumentsEverything) {
   const Outcome o = runRaw({"--help"});
   EXPECT_EQ(o.exitCode, 0);
-  for (const char* word : {"ein NS:CLASS",      "ei NS:CLASS",
-                           "gi PATH",           "ain PATH",
-                           "ai PATH",           "rin PATH",
-                           "ri PATH",           "--assoc-class",
-                           "--result-class",    "--role",
-                           "--result-role",     "cm PATH METHOD",
-                           "mi PATH",           "work [N]",
-                           "run [--seconds S]", "script FILE|-",
-                           "indications",       "subscribe",
-                           "--registration",    "--libdir",
-                           "--format mof|json", "CIMHOST_REGISTRATION",
-                           "CIMHOST_LIBDIR",    "provider:",
-                           "location:",         "type:",
-                           "namespace:",        "autostart: true",
-                           "datetime",          "WorkerPollIntervalStagger",
+  for (const char* word : {"ein NS:CLASS",
+                           "ei NS:CLASS",
+                           "gi PATH",
+                           "ain PATH",
+                           "ai PATH",
+                           "rin PATH",
+                           "ri PATH",
+                           "--assoc-class",
+                           "--result-class",
+                           "--role",
+                           "--result-role",
+                           "cm PATH METHOD",
+                           "mi PATH",
+                           "work [N]",
+                           "run [--seconds S]",
+                           "script FILE|-",
+                           "indications",
+                           "subscribe",
+                           "--registration",
+                           "--libdir",
+                           "--format mof|json",
+                           "CIMHOST_REGISTRATION",
+                           "CIMHOST_LIBDIR",
+                           "provider:",
+                           "location:",
+                           "type:",
+                           "namespace:",
+                           "autostart: true",
+                           "datetime",
+                           "WorkerPollIntervalStagger",
+                           "--hardware FILE",
+                           "hardware FILE",
+                           "hardware --sample",
+                           "ZEL_HARDWARE_DESCRIPTION",
+                           "softwareIdentities",
                            "Exit status"}) {
     EXPECT_THAT(o.out, HasSubstr(word));
   }
@@ -159,7 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"run", "--seconds", "soon"}, "--seconds must be a positive number"},
         UsageCase{{"ain", kAlpha, "--depth", "2"}, "unknown option --depth"},
         UsageCase{{"rin", kAlpha, "--result-role", "Right"}, "rin takes no --result-role"},
-        UsageCase{{"--libdir"}, "--libdir needs a value"}));
+        UsageCase{{"--libdir"}, "--libdir needs a value"},
+        UsageCase{{"--hardware"}, "--hardware needs a value"},
+        UsageCase{{"hardware", "a.json", "b.json"}, "usage: hardware [FILE|--sample]"},
+        UsageCase{{"hardware", "--embedded"}, "unknown option --embedded for hardware"}));
 
 TEST(Cimhost, EnumeratesInMof) {
   const Outcome names = run({"ein", "root/test:TST_Widget"});
@@ -365,6 +390,143 @@ TEST(Cimhost, MalformedRegistrationNamesFileAndLine) {
   EXPECT_EQ(o.err, "error: " + reg.path() +
                        ":3: unknown key 'flavour:' (expected provider, location, type, "
                        "namespace, autostart)\n");
+}
+
+// ---- the hardware description ------------------------------------------------------
+
+const char kIdentities[] = "root/cimv2:HVX_HypervisorSoftwareIdentity";
+const char kGetEnv[] =
+    "cm root/test:TST_Widget.Name=\"alpha\" GetEnv Name=string:ZEL_HARDWARE_DESCRIPTION";
+const char kListOwn[] = "cm root/test:TST_Widget.Name=\"alpha\" ListOwn";
+
+// A description whose hypervisor has these images (named by their ElementName).
+std::string imagesDescription(const std::vector<std::string>& names) {
+  Json list = Json::array();
+  for (size_t i = 0; i < names.size(); ++i) {
+    list.push_back({{"instanceId", "img" + std::to_string(i)},
+                    {"elementName", names[i]},
+                    {"lastStartTime", "2025010" + std::to_string(i + 1) + "120000.000000+000"}});
+  }
+  return Json{{"hypervisor", {{"softwareIdentities", list}}}}.dump(2);
+}
+
+// The ElementNames that `ei` of the identities printed as JSON.
+std::vector<std::string> servedNames(const Outcome& o) {
+  std::vector<std::string> names;
+  for (const auto& inst : Json::parse(o.out)) {
+    names.push_back(inst["properties"]["ElementName"]["value"]);
+  }
+  return names;
+}
+
+// "ListOwn" through a provider: the names it heard in an up-call.
+std::string listed(const std::vector<std::string>& names) {
+  std::string out = "string Names[] = {";
+  for (size_t i = 0; i < names.size(); ++i) out += (i ? ", \"" : "\"") + names[i] + "\"";
+  return out + "};\n";
+}
+
+TEST(CimhostHardware, OptionNamesTheDescriptionForTheWholeProcess) {
+  TempFile description(imagesDescription({"HVX 8.0.2", "Alt Boot Bank"}));
+  const Outcome o = run({"--format", "json", "--hardware", description.path(), "ei", kIdentities});
+  ASSERT_EQ(o.exitCode, 0) << o.err;
+  EXPECT_EQ(o.err, "");
+  const Json served = Json::parse(o.out);
+  ASSERT_EQ(served.size(), 2u);
+  EXPECT_EQ(served[0]["keys"]["InstanceID"]["value"], "img0");
+  EXPECT_EQ(served[0]["properties"]["LastStartTime"],
+            Json::parse(R"({"type": "datetime", "value": "20250101120000.000000+000"})"));
+  EXPECT_EQ(servedNames(o), (std::vector<std::string>{"HVX 8.0.2", "Alt Boot Bank"}));
+
+  const Outcome seen = run({"--hardware", description.path(), "script", "-"},
+                           std::string(kGetEnv) + "\n" + kListOwn + "\n");
+  ASSERT_EQ(seen.exitCode, 0) << seen.err;
+  EXPECT_THAT(seen.out, HasSubstr("uint32 ReturnValue = 1;\nstring Value = \"" +
+                                  description.path() + "\";\n"))
+      << "the provider libraries see the variable";
+  EXPECT_THAT(seen.out, HasSubstr(listed({"HVX 8.0.2", "Alt Boot Bank"})))
+      << "and their up-calls get the identities";
+
+  const Outcome fromEnvironment =
+      runRaw({"--registration", TEST_REGISTRATION, "--libdir", TEST_PROVIDER_DIR, "--format",
+              "json", "ei", kIdentities},
+             "", "ZEL_HARDWARE_DESCRIPTION=" + shellQuote(description.path()));
+  EXPECT_EQ(servedNames(fromEnvironment), (std::vector<std::string>{"HVX 8.0.2", "Alt Boot Bank"}));
+}
+
+TEST(CimhostHardware, WithNoneNamedTheEmbeddedSampleIsServed) {
+  const Json sample = Json::parse(hw::HardwareDescription::sampleText());
+  std::vector<std::string> sampleNames;
+  for (const auto& id : sample.at("hypervisor").at("softwareIdentities")) {
+    sampleNames.push_back(id.at("elementName"));
+  }
+  ASSERT_FALSE(sampleNames.empty());
+  const Outcome o = runRaw({"--registration", TEST_REGISTRATION, "--libdir", TEST_PROVIDER_DIR,
+                            "--format", "json", "ei", kIdentities},
+                           "", "ZEL_HARDWARE_DESCRIPTION=");
+  ASSERT_EQ(o.exitCode, 0) << o.err;
+  EXPECT_EQ(servedNames(o), sampleNames);
+}
+
+TEST(CimhostHardware, CommandSwitchesDescriptionsBetweenCommands) {
+  TempFile first(imagesDescription({"HVX 7.0.3"}));
+  TempFile second(imagesDescription({"Alt Boot Bank", "HVX 8.0.2"}));
+  TempFile none("{\"storage\": {}}");
+  const Outcome o = run({"--hardware", first.path(), "script", "-"},
+                        std::string(kListOwn) + "\nhardware " + second.path() + "\n" + kListOwn +
+                            "\n" + kGetEnv + "\nhardware\nhardware " + none.path() + "\n" +
+                            kListOwn + "\nhardware --sample\n" + kGetEnv + "\n");
+  EXPECT_EQ(o.exitCode, 1) << "the last ListOwn finds no identities";
+  const std::string afterFirst = listed({"HVX 7.0.3"});
+  const std::string switched =
+      "> hardware " + second.path() + "\n// hardware description: " + second.path() + "\n";
+  const std::string afterSecond = listed({"Alt Boot Bank", "HVX 8.0.2"});
+  const auto a = o.out.find(afterFirst), b = o.out.find(switched), c = o.out.find(afterSecond);
+  ASSERT_NE(a, std::string::npos) << o.out;
+  ASSERT_NE(b, std::string::npos) << o.out;
+  ASSERT_NE(c, std::string::npos) << o.out;
+  EXPECT_TRUE(a < b && b < c) << o.out;
+  EXPECT_THAT(o.out, HasSubstr("string Value = \"" + second.path() +
+                               "\";\n> hardware\n"
+                               "// hardware description: " +
+                               second.path() + "\n"));
+  EXPECT_THAT(o.err, HasSubstr("no class is registered in namespace root/cimv2"))
+      << "a description without a hypervisor section has no identities";
+  EXPECT_THAT(o.out, HasSubstr("> hardware --sample\n// hardware description: the embedded "
+                               "sample\n> " +
+                               std::string(kGetEnv) + "\nuint32 ReturnValue = 0;\n"));
+
+  const Json named = Json::parse(run({"--format", "json", "hardware", first.path()}).out);
+  EXPECT_EQ(named, Json({{"hardware", first.path()}}));
+  const Json sample = Json::parse(run({"--format", "json", "hardware", "--sample"}).out);
+  EXPECT_EQ(sample, Json::parse(R"({"hardware": null})"));
+}
+
+TEST(CimhostHardware, AFileThatCannotBeUsedIsAClearErrorAndChangesNothing) {
+  TempFile good(imagesDescription({"HVX 8.0.2"}));
+  TempFile broken("{\"hypervisor\": ");
+  struct Case {
+    std::string file;
+    std::string reason;
+  };
+  for (const Case& c :
+       {Case{"/nonexistent/server.json",
+             "cannot read hardware description /nonexistent/server.json: "
+             "No such file or directory"},
+        Case{broken.path(), "hardware description " + broken.path() + " is not JSON: "},
+        Case{"/tmp", "cannot read hardware description /tmp: Is a directory"}}) {
+    const Outcome atStart = run({"--hardware", c.file, "ei", kIdentities});
+    EXPECT_EQ(atStart.exitCode, 1) << c.file;
+    EXPECT_EQ(atStart.out, "");
+    EXPECT_THAT(atStart.err, StartsWith("error: " + c.reason));
+
+    const Outcome inScript = run({"--format", "json", "--hardware", good.path(), "script", "-"},
+                                 "hardware " + c.file + "\nei " + kIdentities + "\n");
+    EXPECT_EQ(inScript.exitCode, 1) << c.file;
+    EXPECT_THAT(inScript.err, StartsWith("error: " + c.reason));
+    const std::string last = inScript.out.substr(inScript.out.rfind("> ei"));
+    EXPECT_THAT(last, HasSubstr("\"HVX 8.0.2\"")) << "the description in force stays";
+  }
 }
 
 TEST(SplitCommandLine, KeepsDoubleQuotesAndRemovesSingleOnes) {

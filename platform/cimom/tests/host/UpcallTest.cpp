@@ -1,7 +1,7 @@
 // Up-calls from providers: indication delivery, enumeration, nested method calls, getInstance.
 #include "TestSupport.h"
 
-#include "cimom/HostFixture.h"
+#include "cimom/HypervisorIdentity.h"
 
 #include <gmock/gmock.h>
 
@@ -13,6 +13,17 @@ using ::testing::HasSubstr;
 class Upcalls : public TestHost {
  protected:
   void enable() { ASSERT_TRUE(om.enableIndications(p(kIndicationClass).get()).ok()); }
+
+  // The hypervisor's running image and its "Alt Boot Bank" as own instances.
+  void addHypervisorIdentity() {
+    HypervisorIdentity::publish(om, nlohmann::json::parse(R"({"hypervisor": {
+      "softwareIdentities": [
+        {"instanceId": "HVX:image:0", "elementName": "Hypervisor",
+         "lastStartTime": "20250301081500.000000+000"},
+        {"instanceId": "HVX:image:1", "elementName": "Alt Boot Bank",
+         "lastStartTime": "20241115093000.000000+000"}]}})"),
+                                Logger("test"));
+  }
 };
 
 TEST_F(Upcalls, DeliveredIndicationsAreLoggedAndHandedToListeners) {
@@ -58,7 +69,7 @@ TEST_F(Upcalls, EnumerationIsAnsweredFromOwnInstances) {
   EXPECT_THAT(none.message,
               HasSubstr("enumeration failed: no class is registered in namespace root/cimv2"));
 
-  addHypervisorIdentity(om);
+  addHypervisorIdentity();
   const MethodReply reply = call(kAlpha, "ListOwn");
   ASSERT_TRUE(reply.ok()) << reply.message;
   EXPECT_EQ(returnValue(reply), "uint32 2");
@@ -77,7 +88,7 @@ TEST_F(Upcalls, EnumerationIsAnsweredFromOwnInstances) {
 }
 
 TEST_F(Upcalls, OwnInstancesAnswerRequestsToo) {
-  addHypervisorIdentity(om);
+  addHypervisorIdentity();
   const Reply names =
       om.enumerateInstanceNames(p("root/cimv2:HVX_HypervisorSoftwareIdentity").get());
   ASSERT_TRUE(names.ok());

@@ -9,7 +9,7 @@
  *   TST_Widget       instances "alpha" and "beta" (key Name; Size uint16,
  *                    Enabled boolean, Tags string[], Created datetime,
  *                    Description string); modifyInstance records Enabled.
- *                    Methods: Echo, GetCounters, ListOwn, CallHelper.
+ *                    Methods: Echo, GetCounters, ListOwn, CallHelper, GetEnv.
  *   TST_WidgetLink   association Left=alpha, Right=beta (TestProvider)
  *   TST_AutoStart    the periodic work, "worker" (interval 30, stagger 18);
  *                    other namespaces describe other work (see g_workers).
@@ -29,6 +29,7 @@
 
 #include <pthread.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 /* ---- state ------------------------------------------------------------------ */
@@ -686,6 +687,23 @@ static CMPIStatus doubleIt(const CMPIBroker* mb, const CMPIArgs* in, const CMPIR
   return ok();
 }
 
+/* The process environment variable named by in-arg Name, as a provider library
+ * sees it: out-arg Value when it is set; returns 1 when set, else 0. */
+static CMPIStatus getEnv(const CMPIBroker* mb, const CMPIArgs* in, CMPIArgs* out,
+                         const CMPIResult* rslt) {
+  const char* name = text(in->ft->getArg(in, "Name", NULL));
+  const char* value = name ? getenv(name) : NULL;
+  CMPIValue v;
+  if (!name) return status(mb, CMPI_RC_ERR_INVALID_PARAMETER, "Name must be a string");
+  if (value) {
+    v.chars = (char*)value;
+    out->ft->addArg(out, "Value", &v, CMPI_chars);
+  }
+  returnUint32(rslt, value ? 1u : 0u);
+  rslt->ft->returnDone(rslt);
+  return ok();
+}
+
 static CMPIStatus methInvoke(CMPIMethodMI* mi, const CMPIContext* ctx, const CMPIResult* rslt,
                              const CMPIObjectPath* op, const char* method, const CMPIArgs* in,
                              CMPIArgs* out) {
@@ -701,6 +719,7 @@ static CMPIStatus methInvoke(CMPIMethodMI* mi, const CMPIContext* ctx, const CMP
     if (sameName(method, "GetCounters")) return getCounters(p, out, rslt);
     if (sameName(method, "ListOwn")) return listOwn(mb, ctx, in, out, rslt);
     if (sameName(method, "CallHelper")) return callHelper(mb, ctx, in, out, rslt);
+    if (sameName(method, "GetEnv")) return getEnv(mb, in, out, rslt);
   }
   return status(mb, CMPI_RC_ERR_METHOD_NOT_FOUND, method);
 }

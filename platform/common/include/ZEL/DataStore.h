@@ -5,10 +5,12 @@
 // key -> true/false. Keys are data inside that file and never name a file; any UTF-8 text is a
 // valid key (a JSON file holds nothing else).
 //
-// The file is read once, when the store is made. A missing file is an empty store; a file that
-// cannot be read or parsed is logged as an error and treated as empty, and an entry that is not
-// a bool is logged and left out. Every setBool rewrites the whole file atomically (temporary
-// file, flush, rename), which also replaces a damaged file.
+// The file is read once, when the store is made. A missing file gives a store that holds the
+// hardware description's "dataStore.entries" (none unless it names some); a file that cannot be
+// read or parsed is logged as an error and treated as empty, and an entry that is not a bool is
+// logged and left out. Every setBool rewrites the whole file atomically (temporary file, flush,
+// rename), which also replaces a damaged file. Every setBool call is recorded for tests
+// (MPMRATestHooks).
 //
 // The caller owns the returned store and deletes it. One store object is safe to use from
 // several threads. Two objects of the same name do not see each other's changes; the last
@@ -32,8 +34,9 @@ class DataStore {
 };
 
 // The store of `name`, or null when the name is not a plain file-name part (non-empty, only
-// letters, digits, '_', '.' and '-', and not "." or "..") or when the state directory does not
-// exist and cannot be created (both logged).
+// letters, digits, '_', '.' and '-', and not "." or ".."), when the hardware description says
+// "dataStore.available": false, or when the state directory does not exist and cannot be
+// created (all logged).
 DataStore* makeDataStore(const std::string& name);
 
 }  // namespace ZEL

@@ -3,12 +3,20 @@
 // Bit i says whether processor i + 1 counts toward the consolidated processor status. The bits
 // live in the file "ZELEVFilters.json" of the state directory (settings::stateDirectory(),
 // read at each call) as {"mpEVFilter": [8 booleans]}, replaced whole and atomically at each
-// write. A store that was never written reads as eight bits that are all true: an unset filter
-// includes every processor.
+// write. A store that was never written reads as the hardware description's "evFilter.bits"
+// (eight true bits unless it says otherwise: an unset filter includes every processor). A
+// damaged file fails the read that finds it and is set aside as "ZELEVFilters.json.damaged",
+// so the store reads as never written from then on.
+//
+// The hardware description's "evFilter" section can also make a call fail: a non-zero
+// "initResult", "closeResult", "getResult" or "setResult" is returned in place of that call
+// (a failed set writes nothing). Every vector given to setMPEVFilter is recorded for tests
+// (MPMRATestHooks).
 //
 // All operations are static and serialised by one process-wide lock. They go to a backend,
-// the file store unless a test has installed another (setBackend); get and set work without
-// init. Results: 0 success, otherwise one of the error codes below.
+// the description-driven file store unless a test has installed another (setBackend); get and
+// set work without init. Results: 0 success, otherwise one of the error codes below or a
+// result the description gives.
 #pragma once
 
 #include <cstddef>
@@ -48,8 +56,8 @@ class ZELEVFilters {
   // Stores the whole vector.
   static int setMPEVFilter(std::vector<bool> bits);
 
-  // Installs `backend` for every later call and returns the one it replaces (null for the file
-  // store); null reinstalls the file store. For tests.
+  // Installs `backend` for every later call and returns the one it replaces (null for the
+  // description-driven file store); null reinstalls that store. For tests.
   static std::unique_ptr<Backend> setBackend(std::unique_ptr<Backend> backend);
 
   ZELEVFilters() = delete;

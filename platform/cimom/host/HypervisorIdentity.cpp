@@ -1,0 +1,126 @@
+// The hypervisor's software identity as own instances (see cimom/HypervisorIdentity.h).
+#include "cimom/HypervisorIdentity.h"
+
+#include "cimom/Broker.h"
+
+#include <hw/HardwareDescription.h>
+
+#include <string>
+#include <vector>
+
+namespace cimom {
+
+const char* const HypervisorIdentity::kNamespace = "root/cimv2";
+const char* const HypervisorIdentity::kClassName = "HVX_HypervisorSoftwareIdentity";
+
+namespace {
+
+using Json = nlohmann::json;
+
+// The identity list of a description, or null when it has none (logged when
+// the section is there but of the wrong shape).
+const Json* identityList(const Json& description, const Logger& logger) {
+  if (!description.is_object()) return nullptr;
+  const auto section = description.find("hypervisor");
+  if (section == description.end()) return nullptr;
+  if (!section->is_object()) {
+    logger.warn("hardware description: section \"hypervisor\" is not an object; no identities");
+    return nullptr;
+  }
+  const auto list = section->find("softwareIdentities");
+  if (list == section->end()) return nullptr;
+  if (!list->is_array()) {
+    logger.warn("hardware description: hypervisor.softwareIdentities is not a list; no identities");
+    return nullptr;
+  }
+  return &*list;
+}
+
+// A text field of `entry` into `out`; false when present but not a text.
+bool readText(const Json& entry, const char* field, std::string& out) {
+  const auto it = entry.find(field);
+  if (it == entry.end()) return true;
+  if (!it->is_string()) return false;
+  out = it->get<std::string>();
+  return true;
+}
+
+// The instance of one entry, made in the caller's CallScope; null (with the
+// reason in `why`) when the entry has the wrong shape.
+CMPIInstance* instanceOf(const CMPIBroker* mb, const Json& entry, std::size_t position,
+                         std::string& why) {
+  if (!entry.is_object()) {
+    why = "is not an object";
+    return nullptr;
+  }
+  std::string id = "HVX:image:" + std::to_string(position);
+  std::string name;
+  std::string started;
+  if (!readText(entry, "instanceId", id) || !readText(entry, "elementName", name) ||
+      !readText(entry, "lastStartTime", started)) {
+    why = "has a field that is not a text";
+    return nullptr;
+  }
+  CMPIDateTime* startTime = nullptr;
+  if (entry.contains("lastStartTime")) {
+    startTime = mb->eft->newDateTimeFromChars(mb, started.c_str(), nullptr);
+    if (!startTime) {
+      why = "has a lastStartTime that is not a CIM datetime: \"" + started + "\"";
+      return nullptr;
+    }
+  }
+  CMPIObjectPath* op = mb->eft->newObjectPath(mb, HypervisorIdentity::kNamespace,
+                                              HypervisorIdentity::kClassName, nullptr);
+  CMPIValue v;
+  v.chars = const_cast<char*>(id.c_str());
+  op->ft->addKey(op, "InstanceID", &v, CMPI_chars);
+  CMPIInstance* inst = mb->eft->newInstance(mb, op, nullptr);
+  inst->ft->setProperty(inst, "InstanceID", &v, CMPI_chars);
+  v.chars = const_cast<char*>(name.c_str());
+  inst->ft->setProperty(inst, "ElementName", &v, CMPI_chars);
+  if (startTime) {
+    v.dateTime = startTime;
+    inst->ft->setProperty(inst, "LastStartTime", &v, CMPI_dateTime);
+  }
+  return inst;
+}
+
+}  // namespace
+
+HypervisorIdentity::HypervisorIdentity(const Logger& logger) : _logger(logger) {}
+
+std::size_t HypervisorIdentity::publish(ObjectManager& om, const Json& description,
+                                        const Logger& logger) {
+  CallScope scope;  // releases the instances made here once they are cloned
+  std::vector<const CMPIInstance*> instances;
+  if (const Json* list = identityList(description, logger)) {
+    for (std::size_t i = 0; i < list->size(); ++i) {
+      std::string why;
+      const CMPIInstance* inst = instanceOf(om.broker(), (*list)[i], i, why);
+      if (inst) {
+        instances.push_back(inst);
+      } else {
+        logger.warn("hypervisor.softwareIdentities[%zu] %s; left out", i, why.c_str());
+      }
+    }
+  }
+  om.replaceOwnInstances(kNamespace, kClassName, instances);
+  return instances.size();
+}
+
+void HypervisorIdentity::follow(ObjectManager& om) {
+  auto identity = std::make_shared<HypervisorIdentity>(Logger("cimhost"));
+  om.setOwnInstanceRefresh([identity](ObjectManager& target) { identity->refresh(target); });
+}
+
+void HypervisorIdentity::refresh(ObjectManager& om) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  hw::DescriptionSnapshot now = hw::HardwareDescription::current(_logger);
+  if (_published && now.generation == _generation && now.document == _document) return;
+  publish(om, *now.document, _logger);
+  _published = true;
+  _generation = now.generation;
+  _document = std::move(now.document);
+}
+
+}  // namespace cimom

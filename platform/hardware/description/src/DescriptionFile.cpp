@@ -1,0 +1,99 @@
+#include "DescriptionFile.h"
+
+#include "DescriptionText.h"
+#include "Logger.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+namespace hw {
+namespace {
+
+// A file modified less than this many seconds before it was read may change again within
+// the same time stamp, so it is read again even when its stamp has not moved.
+const std::int64_t kSettleSeconds = 2;
+
+std::int64_t wallClockSeconds() {
+  return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+bool readWholeFile(const std::string& path, std::string& text, std::string& reason) {
+  std::ifstream in(path, std::ios::in | std::ios::binary);
+  if (!in) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) {
+    reason = "read error";
+    return false;
+  }
+  text = content.str();
+  return true;
+}
+
+}  // namespace
+
+bool DescriptionFile::Stamp::operator==(const Stamp& other) const {
+  return device == other.device && inode == other.inode && size == other.size &&
+         modifiedSeconds == other.modifiedSeconds &&
+         modifiedNanoseconds == other.modifiedNanoseconds &&
+         changedSeconds == other.changedSeconds && changedNanoseconds == other.changedNanoseconds;
+}
+
+DescriptionFile::DescriptionFile(std::string path) : _path(std::move(path)) {}
+
+bool DescriptionFile::stampIsSettled(const Stamp& stamp) const {
+  return _readAtSeconds - stamp.modifiedSeconds >= kSettleSeconds &&
+         _readAtSeconds - stamp.changedSeconds >= kSettleSeconds;
+}
+
+DescriptionFile::Outcome DescriptionFile::unreadable(Logger& logger, const std::string& reason) {
+  _haveStamp = false;
+  if (!_unreadableLogged) {
+    logger.error("hardware description %s cannot be read: %s", _path.c_str(), reason.c_str());
+    _unreadableLogged = true;
+  }
+  return Outcome::Missing;
+}
+
+DescriptionFile::Outcome DescriptionFile::poll(Logger& logger, nlohmann::json& document) {
+  struct stat info;
+  if (::stat(_path.c_str(), &info) != 0) return unreadable(logger, std::strerror(errno));
+  Stamp stamp;
+  stamp.device = static_cast<std::uint64_t>(info.st_dev);
+  stamp.inode = static_cast<std::uint64_t>(info.st_ino);
+  stamp.size = static_cast<std::int64_t>(info.st_size);
+  stamp.modifiedSeconds = static_cast<std::int64_t>(info.st_mtim.tv_sec);
+  stamp.modifiedNanoseconds = static_cast<std::int64_t>(info.st_mtim.tv_nsec);
+  stamp.changedSeconds = static_cast<std::int64_t>(info.st_ctim.tv_sec);
+  stamp.changedNanoseconds = static_cast<std::int64_t>(info.st_ctim.tv_nsec);
+  if (_haveStamp && stamp == _stamp && stampIsSettled(stamp)) return Outcome::Unchanged;
+
+  const std::int64_t readAt = wallClockSeconds();
+  std::string text;
+  std::string reason;
+  if (!readWholeFile(_path, text, reason)) return unreadable(logger, reason);
+  _unreadableLogged = false;
+  _haveStamp = true;
+  _stamp = stamp;
+  _readAtSeconds = readAt;
+  if (_haveText && text == _text) return Outcome::Unchanged;
+  _haveText = true;
+  _text = text;
+
+  if (!DescriptionText::parse(text, document, reason)) {
+    logger.error("hardware description %s not used, the previous one stays in force: %s",
+                 _path.c_str(), reason.c_str());
+    return Outcome::Rejected;
+  }
+  return Outcome::Loaded;
+}
+
+}  // namespace hw

@@ -1,0 +1,58 @@
+// DescriptionFile: one hardware description file, watched for changes of its content.
+//
+// poll() looks at the file: a file whose identity, size and times have not moved since the
+// last read is not read again (unless it was written so recently that a change within the
+// same time stamp could hide); otherwise its content is read and, when it differs from the
+// content read last, parsed. Every problem (the file cannot be read, does not parse, has
+// the wrong types) is logged once for each distinct state: once while the file stays
+// missing, once per distinct bad content. Not thread-safe; the owner serialises calls.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+
+class Logger;
+
+namespace hw {
+
+class DescriptionFile {
+ public:
+  enum class Outcome {
+    Unchanged,  // nothing new since the last poll
+    Loaded,     // new content that parsed: `document` holds it
+    Missing,    // the file cannot be read
+    Rejected    // new content that does not parse or has wrong types
+  };
+
+  explicit DescriptionFile(std::string path);
+
+  Outcome poll(Logger& logger, nlohmann::json& document);
+  const std::string& path() const { return _path; }
+
+ private:
+  struct Stamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    std::int64_t changedSeconds = 0;
+    std::int64_t changedNanoseconds = 0;
+    bool operator==(const Stamp& other) const;
+  };
+
+  bool stampIsSettled(const Stamp& stamp) const;
+  Outcome unreadable(Logger& logger, const std::string& reason);
+
+  std::string _path;
+  bool _haveStamp = false;
+  Stamp _stamp;
+  std::int64_t _readAtSeconds = 0;  // wall-clock time of the last read
+  bool _haveText = false;
+  std::string _text;  // the content read last, good or bad
+  bool _unreadableLogged = false;
+};
+
+}  // namespace hw

@@ -1,0 +1,74 @@
+// VeloraArrayController: one RAID controller of the storage data source.
+//
+// Owned by the data source (InternalVeloraArrayControllerMRA) and valid while it lives; the
+// system holds it by non-owning pointer. "Current" getters (getVLData, getAll...) return
+// copies of the controller as the hardware description last loaded describes it, and, like
+// the three count getters, first reload the description when it changed. "Last" getters
+// return what the system stored with the setters; the data source never writes a snapshot,
+// a consumed value or a record's last paths or members itself. The counters start at 1 and
+// advance only at a reload that changed what they count; the consumed values start at 0.
+// Thread-safe: every call takes the data source's lock.
+#pragma once
+
+#include "VeloraArrayControllerData.h"
+#include "VeloraArrayEnclosure.h"
+#include "VeloraArrayLogicalDisk.h"
+#include "VeloraArrayPhysicalDisk.h"
+
+#include <cstddef>
+#include <vector>
+
+class StorageSource;
+
+class VeloraArrayController {
+ public:
+  VeloraArrayController(const VeloraArrayController&) = delete;
+  VeloraArrayController& operator=(const VeloraArrayController&) = delete;
+  ~VeloraArrayController();
+
+  // Current state, in description order.
+  std::vector<VeloraArrayPhysicalDisk> getAllPhysicalDisks();
+  std::vector<VeloraArrayLogicalDisk> getAllLogicalDisks();
+  std::vector<VeloraArrayEnclosure> getAllEnclosures();
+  VeloraArrayControllerData getVLData();
+
+  // Snapshots stored by the system; empty (or a record with nothing readable) until set.
+  std::vector<VeloraArrayPhysicalDisk> getLastAllPhysicalDisks();
+  void setLastAllPhysicalDisks(std::vector<VeloraArrayPhysicalDisk> disks);
+  std::vector<VeloraArrayEnclosure> getLastAllEnclosures();
+  void setLastAllEnclosures(std::vector<VeloraArrayEnclosure> enclosures);
+  // Fill the out-parameter; always 0.
+  int getLastLogicalDisks(std::vector<VeloraArrayLogicalDisk>& out);
+  void setLastLogicalDisks(std::vector<VeloraArrayLogicalDisk> logicalDisks);
+  int getLastVLData(VeloraArrayControllerData& out);
+  void setLastVLData(VeloraArrayControllerData data);
+
+  // Advances when the physical disks, logical disks or enclosures changed.
+  unsigned int getDiskVectorCount();
+  unsigned int getConsumedDiskVectorCount();
+  void setConsumedDiskVectorCount(unsigned int count);
+  // Advances when the controller's own data changed.
+  unsigned int getControllerDataCount();
+  unsigned int getConsumedControllerDataCount();
+  void setConsumedControllerDataCount(unsigned int count);
+  // Advances when disks came, went, moved or changed identity (not on a status change).
+  unsigned int getPossibleSignificantDiskVectorChangeCount();
+  unsigned int getConsumedPossibleSignificantDiskVectorChangeCount();
+  void setConsumedPossibleSignificantDiskVectorChangeCount(unsigned int count);
+
+  // Light the disks' locator LEDs for `duration`; negative on failure (the description's
+  // "identifyResult"), 0 or more on success.
+  int identifyAllPhysicalDisks(unsigned int duration);
+  int identifyPhysicalDisks(std::vector<VeloraArrayPhysicalDisk> disks, unsigned int duration);
+
+  bool getSupportsVeloraCarrierAuthentication();
+
+ private:
+  friend class InternalVeloraArrayControllerMRA;
+  friend class VeloraArrayTestHooks;
+
+  VeloraArrayController(StorageSource& source, std::size_t index);
+
+  StorageSource& _source;
+  std::size_t _index;
+};

@@ -1,0 +1,38 @@
+// Helpers shared by the record classes and the list functions: finding an element's
+// counterpart in a list by an identity predicate, and the white-space rule for serial
+// numbers. Header-only, stateless.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace element_lists {
+
+// Whether a serial number holds anything but white space; one that does not counts as no
+// serial number.
+inline bool holdsSerialNumber(const std::string& serialNumber) {
+  return serialNumber.find_first_not_of(" \t\n\v\f\r") != std::string::npos;
+}
+
+// The position of the first element of `list` that is the same element as `element`
+// (`same(element, candidate)`), or -1.
+template <typename Record, typename Same>
+int positionOf(const Record& element, const std::vector<Record>& list, Same same) {
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (same(element, list[i])) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// The elements of `from` that have no counterpart in `in`, in the order of `from`.
+template <typename Record, typename Same>
+std::vector<Record> missingFrom(const std::vector<Record>& from, const std::vector<Record>& in,
+                                Same same) {
+  std::vector<Record> missing;
+  for (const Record& element : from) {
+    if (positionOf(element, in, same) < 0) missing.push_back(element);
+  }
+  return missing;
+}
+
+}  // namespace element_lists

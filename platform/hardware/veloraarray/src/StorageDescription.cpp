@@ -1,0 +1,120 @@
+#include "StorageDescription.h"
+
+#include "StorageRecordReader.h"
+
+#include <set>
+
+namespace {
+
+std::string indexed(const std::string& where, const char* list, std::size_t i) {
+  return where + "." + list + "[" + std::to_string(i) + "]";
+}
+
+// The elements of `list`, each read by `readOne`, with their normalised forms in `forms`.
+template <typename Record, typename ReadOne>
+std::vector<Record> readList(FieldReader& reader, const char* list, ReadProblems& problems,
+                             nlohmann::json& forms, ReadOne readOne) {
+  std::vector<Record> records;
+  forms = nlohmann::json::array();
+  const nlohmann::json* field = reader.raw(list);
+  if (field == nullptr) return records;
+  if (!field->is_array()) {
+    reader.error(list, "expected a list");
+    return records;
+  }
+  for (std::size_t i = 0; i < field->size(); ++i) {
+    nlohmann::json form;
+    records.push_back(readOne((*field)[i], reader.where(list) + "[" + std::to_string(i) + "]", i,
+                              problems, form));
+    forms.push_back(std::move(form));
+  }
+  return records;
+}
+
+nlohmann::json diskIdentities(const nlohmann::json& physicalDisksForm) {
+  nlohmann::json identities = nlohmann::json::array();
+  for (const nlohmann::json& disk : physicalDisksForm) {
+    nlohmann::json identity = nlohmann::json::object();
+    for (const char* name : {"key", "id", "serialNumber", "model", "enclosureBoxNumber", "bay"}) {
+      if (disk.contains(name)) identity[name] = disk[name];
+    }
+    identities.push_back(std::move(identity));
+  }
+  return identities;
+}
+
+void readBump(FieldReader& reader, ReadProblems& problems, ControllerDescription& controller) {
+  const nlohmann::json empty = nlohmann::json::object();
+  const nlohmann::json* field = reader.raw("bump");
+  FieldReader bump(field != nullptr ? *field : empty, reader.where("bump"), problems);
+  controller.bumpData = bump.int64("data", 0);
+  controller.bumpDisks = bump.int64("disks", 0);
+  controller.bumpSignificant = bump.int64("significant", 0);
+  reader.keep("bump", bump.finish());
+}
+
+ControllerDescription readController(const nlohmann::json& object, const std::string& where,
+                                     std::size_t position,
+                                     const std::map<std::string, int>& controllerNumbers,
+                                     ReadProblems& problems) {
+  FieldReader reader(object, where, problems);
+  ControllerDescription controller;
+  const std::string key = reader.key("key");
+  controller.identity = key.empty() ? "position:" + std::to_string(position + 1) : "key:" + key;
+  const auto known = controllerNumbers.find(controller.identity);
+  controller.controllerNumber =
+      known != controllerNumbers.end() ? known->second : static_cast<int>(position) + 1;
+  controller.supportsCarrierAuthentication = reader.flag("supportsCarrierAuthentication", false);
+  controller.identifyResult = reader.int32("identifyResult", 0);
+  readBump(reader, problems, controller);
+
+  const nlohmann::json empty = nlohmann::json::object();
+  const nlohmann::json* data = reader.raw("data");
+  controller.data = StorageRecordReader::controllerData(
+      data != nullptr ? *data : empty, reader.where("data"), controller.controllerNumber, problems,
+      controller.dataForm);
+  controller.physicalDisks = readList<VeloraArrayPhysicalDisk>(reader, "physicalDisks", problems,
+                                                               controller.physicalDisksForm,
+                                                               StorageRecordReader::physicalDisk);
+  controller.logicalDisks = readList<VeloraArrayLogicalDisk>(reader, "logicalDisks", problems,
+                                                             controller.logicalDisksForm,
+                                                             StorageRecordReader::logicalDisk);
+  controller.enclosures = readList<VeloraArrayEnclosure>(
+      reader, "enclosures", problems, controller.enclosuresForm, StorageRecordReader::enclosure);
+  controller.diskIdentitiesForm = diskIdentities(controller.physicalDisksForm);
+  reader.finish();
+  return controller;
+}
+
+}  // namespace
+
+const nlohmann::json* StorageDescription::section(const nlohmann::json& document) {
+  if (!document.is_object()) return nullptr;
+  const auto it = document.find("storage");
+  return it == document.end() ? nullptr : &*it;
+}
+
+bool StorageDescription::read(const nlohmann::json& document,
+                              const std::map<std::string, int>& controllerNumbers,
+                              std::vector<ControllerDescription>& controllers,
+                              ReadProblems& problems) {
+  std::vector<ControllerDescription> read;
+  const nlohmann::json* storage = section(document);
+  if (storage != nullptr) {
+    FieldReader reader(*storage, "storage", problems);
+    const nlohmann::json* list = reader.raw("controllers");
+    if (list != nullptr && !list->is_array()) reader.error("controllers", "expected a list");
+    std::set<std::string> identities;
+    for (std::size_t i = 0; list != nullptr && list->is_array() && i < list->size(); ++i) {
+      read.push_back(readController((*list)[i], indexed("storage", "controllers", i), i,
+                                    controllerNumbers, problems));
+      if (!identities.insert(read.back().identity).second) {
+        reader.error("controllers", "two controllers have the " + read.back().identity);
+      }
+    }
+    reader.finish();
+  }
+  if (!problems.errors.empty()) return false;
+  controllers = std::move(read);
+  return true;
+}

@@ -1,0 +1,57 @@
+// StorageDescription: the "storage" section of the hardware description, read into one
+// ControllerDescription per controller.
+//
+// A controller is known by its identity: "key:" and its key when the description gives
+// one, else "position:" and its 1-based position. Its records carry the defaults of a
+// healthy element for every field left out; its normalised forms tell, edit by edit,
+// whether its data, its element lists or the identities of its disks changed.
+#pragma once
+
+#include "FieldReader.h"
+#include "VeloraArrayControllerData.h"
+#include "VeloraArrayEnclosure.h"
+#include "VeloraArrayLogicalDisk.h"
+#include "VeloraArrayPhysicalDisk.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+struct ControllerDescription {
+  std::string identity;
+  int controllerNumber = 0;  // the number its defaults are derived from
+  bool supportsCarrierAuthentication = false;
+  int identifyResult = 0;
+  std::int64_t bumpData = 0;
+  std::int64_t bumpDisks = 0;
+  std::int64_t bumpSignificant = 0;
+  VeloraArrayControllerData data;
+  std::vector<VeloraArrayPhysicalDisk> physicalDisks;
+  std::vector<VeloraArrayLogicalDisk> logicalDisks;
+  std::vector<VeloraArrayEnclosure> enclosures;
+
+  // Normalised forms: the data; the three lists; the sequence of disk identities (key, id,
+  // serial number, model, enclosure box number and bay of each disk, in list order).
+  nlohmann::json dataForm;
+  nlohmann::json physicalDisksForm;
+  nlohmann::json logicalDisksForm;
+  nlohmann::json enclosuresForm;
+  nlohmann::json diskIdentitiesForm;
+};
+
+class StorageDescription {
+ public:
+  // The controllers of the storage section of `document` (none when it has no such
+  // section). A controller takes its number from `controllerNumbers` by identity, else
+  // its position + 1. False when something in the section is wrong: `problems.errors`
+  // then says what, and `controllers` is untouched.
+  static bool read(const nlohmann::json& document,
+                   const std::map<std::string, int>& controllerNumbers,
+                   std::vector<ControllerDescription>& controllers, ReadProblems& problems);
+
+  // The storage section of `document`, or null when it has none.
+  static const nlohmann::json* section(const nlohmann::json& document);
+};

@@ -1,0 +1,321 @@
+#include "StorageRecordReader.h"
+
+#include "hw/HardwareDescription.h"
+
+#include <algorithm>
+#include <limits>
+#include <set>
+
+namespace {
+
+using ControllerValues = VeloraArrayControllerData::Values;
+using DiskValues = VeloraArrayPhysicalDisk::Values;
+using LogicalValues = VeloraArrayLogicalDisk::Values;
+using EnclosureValues = VeloraArrayEnclosure::Values;
+
+// The location a controller has when the description gives none: its PCI slot, on the
+// system board for slot 0, outside the server (the no-location value) for a negative slot.
+physloc_t locationOfSlot(int slot) {
+  physloc_t location = BMC_physloc_NULL;
+  if (slot >= 1) {
+    location.bytes[0] = BMC_PHYSLOC_TYPE_PCI_SLOT;
+    location.bytes[2] = static_cast<unsigned char>(slot & 0xFF);
+  } else if (slot == 0) {
+    location.bytes[0] = BMC_PHYSLOC_TYPE_EMBEDDED;
+  }
+  return location;
+}
+
+nlohmann::json locationForm(const physloc_t& location) {
+  nlohmann::json bytes = nlohmann::json::array();
+  for (unsigned char byte : location.bytes) bytes.push_back(byte);
+  return bytes;
+}
+
+// "physloc": eight bytes 0 to 255, or the text "null" for the no-location value.
+physloc_t readLocation(FieldReader& reader, int slot) {
+  physloc_t location = locationOfSlot(slot);
+  const nlohmann::json* field = reader.raw("physloc");
+  if (field != nullptr) {
+    bool good = false;
+    if (field->is_string()) {
+      good = *field == "null";
+      if (good) location = BMC_physloc_NULL;
+    } else if (field->is_array() && field->size() == sizeof location.bytes) {
+      physloc_t given = BMC_physloc_NULL;
+      good = true;
+      for (std::size_t i = 0; good && i < sizeof given.bytes; ++i) {
+        std::uint64_t byte = 0;
+        good = hw::readIntegerValue((*field)[i], byte) && byte <= 0xFF;
+        given.bytes[i] = static_cast<unsigned char>(byte);
+      }
+      if (good) location = given;
+    }
+    if (!good) reader.error("physloc", "expected eight bytes from 0 to 255, or \"null\"");
+  }
+  reader.keep("physloc", locationForm(location));
+  return location;
+}
+
+// "fail": the names of the getters that cannot be read.
+void readFailing(FieldReader& reader,
+                 std::bitset<VeloraArrayControllerData::kGetterCount>& failing) {
+  std::set<std::string> names;
+  for (const std::string& name : reader.texts("fail")) {
+    VeloraArrayControllerData::Getter getter;
+    if (VeloraArrayControllerData::getterByName(name, getter)) {
+      failing.set(getter);
+      names.insert(name);
+    } else {
+      reader.error("fail", "no getter is named \"" + name + "\"");
+    }
+  }
+  reader.keep("fail", names);
+}
+
+std::vector<VeloraArrayPhysicalPath> readPaths(FieldReader& reader, ReadProblems& problems) {
+  std::vector<VeloraArrayPhysicalPath> paths;
+  nlohmann::json normal = nlohmann::json::array();
+  const nlohmann::json* field = reader.raw("paths");
+  if (field != nullptr && !field->is_array()) {
+    reader.error("paths", "expected a list of paths");
+  } else if (field != nullptr) {
+    for (std::size_t i = 0; i < field->size(); ++i) {
+      FieldReader path((*field)[i], reader.where("paths") + "[" + std::to_string(i) + "]",
+                       problems);
+      if (!path.has("port")) path.error("port", "every path needs its port");
+      const std::string port = path.text("port", "");
+      const int status = path.int32("status", 0);
+      paths.emplace_back(port, status);
+      normal.push_back(path.finish());
+    }
+  }
+  reader.keep("paths", normal);
+  return paths;
+}
+
+// "statistics": the counters by CIM property name; a missing counter is 0, "none" has no
+// value.
+PhysicalDiskStatistics readStatistics(FieldReader& reader, ReadProblems& problems) {
+  PhysicalDiskStatistics statistics;
+  const nlohmann::json empty = nlohmann::json::object();
+  const nlohmann::json* field = reader.raw("statistics");
+  FieldReader counters(field != nullptr ? *field : empty, reader.where("statistics"), problems);
+  for (std::size_t i = 0; i < PhysicalDiskStatistics::kCounterCount; ++i) {
+    const char* name = PhysicalDiskStatistics::propertyName(i);
+    const nlohmann::json* counter = counters.raw(name);
+    if (counter != nullptr && counter->is_string() && *counter == "none") {
+      statistics.setCounter(i, PhysicalDiskStatistics::kNoValue);
+      counters.keep(name, PhysicalDiskStatistics::kNoValue);
+    } else {
+      statistics.setCounter(i, counters.uint64(name, 0));
+    }
+  }
+  reader.keep("statistics", counters.finish());
+  return statistics;
+}
+
+bool fitsInt(std::int64_t value) {
+  return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+// "replacedDiskIds": spare id (a decimal text) -> id of the drive it stands in for.
+std::map<int, int> readReplacedDisks(FieldReader& reader) {
+  std::map<int, int> replaced;
+  nlohmann::json normal = nlohmann::json::object();
+  const nlohmann::json* field = reader.raw("replacedDiskIds");
+  if (field != nullptr) {
+    bool good = field->is_object();
+    for (auto it = good ? field->begin() : field->end(); good && it != field->end(); ++it) {
+      std::int64_t spare = 0;
+      std::int64_t replacedId = 0;
+      good = hw::readIntegerValue(nlohmann::json(it.key()), spare) &&
+             hw::readIntegerValue(it.value(), replacedId) && fitsInt(spare) && fitsInt(replacedId);
+      if (good) replaced[static_cast<int>(spare)] = static_cast<int>(replacedId);
+    }
+    if (!good) {
+      reader.error("replacedDiskIds", "expected an object of spare id -> replaced disk id");
+      replaced.clear();
+    }
+  }
+  for (const auto& entry : replaced) normal[std::to_string(entry.first)] = entry.second;
+  reader.keep("replacedDiskIds", normal);
+  return replaced;
+}
+
+bool someSpareIsFree(const std::vector<int>& spares, const std::map<int, int>& replaced) {
+  return std::any_of(spares.begin(), spares.end(), [&replaced](int spare) {
+    const auto it = replaced.find(spare);
+    return it == replaced.end() || it->second == -1;
+  });
+}
+
+}  // namespace
+
+VeloraArrayControllerData StorageRecordReader::controllerData(const nlohmann::json& object,
+                                                              const std::string& where,
+                                                              int controllerNumber,
+                                                              ReadProblems& problems,
+                                                              nlohmann::json& normal) {
+  FieldReader reader(object, where, problems);
+  const ControllerValues healthy;
+  const std::string number = std::to_string(controllerNumber);
+  ControllerValues v;
+  v.serialNumber = reader.text("serialNumber", "SIMCTL" + number);
+  v.model = reader.text("model", healthy.model);
+  v.manufacturer = reader.text("manufacturer", healthy.manufacturer);
+  v.firmwareVersion = reader.text("firmwareVersion", healthy.firmwareVersion);
+  v.operationalStatus = reader.int32("operationalStatus", healthy.operationalStatus);
+  v.controllerStatus = reader.int32("controllerStatus", healthy.controllerStatus);
+  v.controllerType = reader.int32("controllerType", healthy.controllerType);
+  v.pciSlotNumber = reader.int32("pciSlotNumber", controllerNumber);
+  v.physloc = readLocation(reader, v.pciSlotNumber);
+  v.sasPorts = reader.has("sasPorts") ? reader.texts("sasPorts") : healthy.sasPorts;
+  reader.keep("sasPorts", v.sasPorts);
+  v.vxrSupportedType = reader.int32("vxrSupportedType", healthy.vxrSupportedType);
+  v.rebuildPriority = reader.int32("rebuildPriority", healthy.rebuildPriority);
+  v.expandPriority = reader.int32("expandPriority", healthy.expandPriority);
+  v.batteryStatus = reader.int32("batteryStatus", healthy.batteryStatus);
+  v.cacheBoardPresent = reader.int32("cacheBoardPresent", healthy.cacheBoardPresent);
+  v.cacheHasBattery = reader.int32("cacheHasBattery", healthy.cacheHasBattery);
+  v.cacheStatus = reader.int32("cacheStatus", healthy.cacheStatus);
+  v.cacheState = reader.int32("cacheState", healthy.cacheState);
+  v.cacheParityReadErrors = reader.uint32("cacheParityReadErrors", healthy.cacheParityReadErrors);
+  v.cacheParityWriteErrors =
+      reader.uint32("cacheParityWriteErrors", healthy.cacheParityWriteErrors);
+  v.cacheSerialNumber = reader.text("cacheSerialNumber", "SIMCACHE" + number);
+  v.splitCacheSupported = reader.flag("splitCacheSupported", healthy.splitCacheSupported);
+  v.splitWriteSize = reader.uint32("splitWriteSize", healthy.splitWriteSize);
+  v.splitReadSize = reader.uint32("splitReadSize", healthy.splitReadSize);
+  v.cacheSizeTotal = reader.uint32("cacheSizeTotal", healthy.cacheSizeTotal);
+  v.readCacheStatus = reader.uint16("readCacheStatus", healthy.readCacheStatus);
+  v.cacheReadPercent = reader.uint16("cacheReadPercent", healthy.cacheReadPercent);
+  v.cacheWritePercent = reader.uint16("cacheWritePercent", healthy.cacheWritePercent);
+  v.cacheSizeInBytes = reader.uint32("cacheSizeInBytes", healthy.cacheSizeInBytes);
+  v.controllerTemperature = reader.int32("controllerTemperature", healthy.controllerTemperature);
+  v.cacheModuleTemperature = reader.int32("cacheModuleTemperature", healthy.cacheModuleTemperature);
+  v.superCapTemperature = reader.int32("superCapTemperature", healthy.superCapTemperature);
+  const std::size_t portCount = std::min<std::size_t>(v.sasPorts.size(), 0xFFFF);
+  v.numberOfSASPorts = reader.uint16("numberOfSASPorts", static_cast<std::uint16_t>(portCount));
+  v.numberOfSASInternalPorts =
+      reader.uint16("numberOfSASInternalPorts", healthy.numberOfSASInternalPorts);
+  v.numberOfSASExternalPorts =
+      reader.uint16("numberOfSASExternalPorts", healthy.numberOfSASExternalPorts);
+  v.numberOfSCSIBuses = reader.uint16("numberOfSCSIBuses", healthy.numberOfSCSIBuses);
+  v.cacheBackupPowerSource =
+      reader.uint16("cacheBackupPowerSource", healthy.cacheBackupPowerSource);
+  readFailing(reader, v.failing);
+  v.compareExtraBits = reader.uint32("compareExtraBits", 0);
+  normal = reader.finish();
+  return VeloraArrayControllerData(v);
+}
+
+VeloraArrayPhysicalDisk StorageRecordReader::physicalDisk(const nlohmann::json& object,
+                                                          const std::string& where,
+                                                          std::size_t position,
+                                                          ReadProblems& problems,
+                                                          nlohmann::json& normal) {
+  FieldReader reader(object, where, problems);
+  const DiskValues healthy;
+  DiskValues v;
+  v.key = reader.key("key");
+  v.id = reader.int32("id", static_cast<int>(position));
+  v.serialNumber = reader.text("serialNumber", "");
+  v.model = reader.text("model", "");
+  v.manufacturer = reader.text("manufacturer", "");
+  v.firmwareRevision = reader.text("firmwareRevision", "");
+  v.enclosureBoxNumber = reader.int32("enclosureBoxNumber", 0);
+  v.box = reader.int32("box", v.enclosureBoxNumber);
+  v.bay = reader.int32("bay", static_cast<int>(position) + 1);
+  v.paths = readPaths(reader, problems);
+  v.port = reader.text("port", v.paths.empty() ? std::string() : v.paths.front().getPort());
+  v.status = reader.int32("status", healthy.status);
+  v.configuration = reader.int32("configuration", healthy.configuration);
+  v.isActiveSpare = reader.flag("isActiveSpare", healthy.isActiveSpare);
+  v.blockSize = reader.uint32("blockSize", healthy.blockSize);
+  v.totalBlocks = reader.uint64("totalBlocks", 0);
+  v.remainingBlocks = reader.uint64("remainingBlocks", 0);
+  v.totalPowerOnHours = reader.uint64("totalPowerOnHours", 0);
+  v.supportsGasGauge = reader.flag("supportsGasGauge", healthy.supportsGasGauge);
+  v.percentEnduranceUsed = reader.int32("percentEnduranceUsed", 0);
+  v.lifeRemaining = reader.int32("lifeRemaining", 0);
+  v.ssdWearStatus = reader.int32("ssdWearStatus", healthy.ssdWearStatus);
+  v.hasMNPData = reader.flag("hasMNPData", healthy.hasMNPData);
+  v.statistics = readStatistics(reader, problems);
+  v.driveInterface = reader.int32("interface", healthy.driveInterface);
+  v.placement = reader.int32("placement", 0);
+  v.driveRotationalSpeed = reader.uint32("driveRotationalSpeed", 0);
+  v.negotiatedWidth = reader.uint32("negotiatedWidth", 0);
+  v.negotiatedSpeed = reader.uint64("negotiatedSpeed", 0);
+  v.lastFailureReason = reader.int32("lastFailureReason", 0);
+  v.isHotSwappable = reader.flag("isHotSwappable", healthy.isHotSwappable);
+  v.carrierAuthStatus = reader.int32("carrierAuthStatus", 0);
+  v.carrierOtherAuthStatus = reader.text("carrierOtherAuthStatus", "");
+  v.carrierAppFWRev = reader.int32("carrierAppFWRev", 0);
+  v.carrierBootLoaderFWRev = reader.int32("carrierBootLoaderFWRev", 0);
+  v.compareExtraBits = reader.uint32("compareExtraBits", 0);
+  normal = reader.finish();
+  return VeloraArrayPhysicalDisk(v);
+}
+
+VeloraArrayLogicalDisk StorageRecordReader::logicalDisk(const nlohmann::json& object,
+                                                        const std::string& where,
+                                                        std::size_t position,
+                                                        ReadProblems& problems,
+                                                        nlohmann::json& normal) {
+  FieldReader reader(object, where, problems);
+  const LogicalValues healthy;
+  LogicalValues v;
+  v.key = reader.key("key");
+  v.serialNumber = reader.text("serialNumber", "SIMLD" + std::to_string(position));
+  v.logicalVolumeNumber = reader.int32("logicalVolumeNumber", static_cast<int>(position));
+  v.logicalVolumeType = reader.int32("logicalVolumeType", 0);
+  v.relatedLUN = reader.uint16("relatedLUN", 0);
+  v.status = reader.int32("status", healthy.status);
+  v.tolerance = reader.int32("tolerance", healthy.tolerance);
+  v.blockSize = reader.uint32("blockSize", healthy.blockSize);
+  v.totalBlocks = reader.uint64("totalBlocks", 0);
+  v.stripeSize = reader.uint64("stripeSize", 0);
+  v.osName = reader.text("osName", "");
+  v.driveLabel = reader.text("driveLabel", "");
+  v.acceleratorStatus = reader.int32("acceleratorStatus", 0);
+  v.deleteable = reader.flag("deleteable", healthy.deleteable);
+  v.percentComplete = reader.int32("percentComplete", 0);
+  v.cacheVolumeCacheState = reader.uint16("cacheVolumeCacheState", 0);
+  v.consumedPhysicalBytes = reader.uint64("consumedPhysicalBytes", 0);
+  std::vector<int> dataDrives = reader.int32s("dataDriveIds");
+  std::vector<int> spareDrives = reader.int32s("spareDriveIds");
+  v.replacedDiskIds = readReplacedDisks(reader);
+  v.atLeastOneSpareAvailable =
+      reader.flag("atLeastOneSpareAvailable", someSpareIsFree(spareDrives, v.replacedDiskIds));
+  v.compareExtraBits = reader.uint32("compareExtraBits", 0);
+  normal = reader.finish();
+  return VeloraArrayLogicalDisk(v, std::move(dataDrives), std::move(spareDrives));
+}
+
+VeloraArrayEnclosure StorageRecordReader::enclosure(const nlohmann::json& object,
+                                                    const std::string& where, std::size_t position,
+                                                    ReadProblems& problems,
+                                                    nlohmann::json& normal) {
+  FieldReader reader(object, where, problems);
+  const EnclosureValues healthy;
+  EnclosureValues v;
+  v.key = reader.key("key");
+  v.enclosureBoxNumber = reader.uint32("enclosureBoxNumber", static_cast<std::uint32_t>(position));
+  v.boxNumber = reader.uint32("boxNumber", v.enclosureBoxNumber);
+  v.serialNumber = reader.text("serialNumber", "");
+  v.model = reader.text("model", "");
+  v.manufacturer = reader.text("manufacturer", "");
+  v.firmwareVersion = reader.text("firmwareVersion", healthy.firmwareVersion);
+  v.overallStatus = reader.int32("overallStatus", healthy.overallStatus);
+  v.fanStatus = reader.int32("fanStatus", healthy.fanStatus);
+  v.powerSupplyStatus = reader.int32("powerSupplyStatus", healthy.powerSupplyStatus);
+  v.tempSensorStatus = reader.int32("tempSensorStatus", healthy.tempSensorStatus);
+  v.paths = readPaths(reader, problems);
+  v.backplaneSpeed = reader.int32("backplaneSpeed", 0);
+  v.driveBays = reader.uint32("driveBays", 0);
+  v.duplexLocation = reader.int32("duplexLocation", healthy.duplexLocation);
+  v.compareExtraBits = reader.uint32("compareExtraBits", 0);
+  normal = reader.finish();
+  return VeloraArrayEnclosure(v);
+}

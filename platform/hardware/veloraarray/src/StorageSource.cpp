@@ -1,0 +1,87 @@
+#include "StorageSource.h"
+
+#include "hw/HardwareDescription.h"
+
+#include <map>
+#include <utility>
+
+StorageSource::StorageSource(const Logger& logger) : _logger(logger) {}
+
+void StorageSource::loadControllers() {
+  const hw::DescriptionSnapshot snapshot = hw::HardwareDescription::current(_logger);
+  _document = snapshot.document;
+  std::vector<ControllerDescription> controllers;
+  readControllers(*_document, controllers);
+  for (ControllerDescription& controller : controllers) {
+    ControllerState state;
+    state.description = std::move(controller);
+    _states.push_back(std::move(state));
+  }
+  if (_states.empty()) {
+    const std::string source = hw::HardwareDescription::sourceName();
+    _logger.error("no storage controllers in hardware description %s", source.c_str());
+  }
+}
+
+void StorageSource::refresh() {
+  const hw::DescriptionSnapshot snapshot = hw::HardwareDescription::current(_logger);
+  if (snapshot.document == _document) return;
+  _document = snapshot.document;
+  std::vector<ControllerDescription> controllers;
+  if (!readControllers(*_document, controllers)) return;
+  for (ControllerState& state : _states) {
+    for (ControllerDescription& controller : controllers) {
+      if (controller.identity == state.description.identity) {
+        applyEdit(state, std::move(controller));
+        break;
+      }
+    }
+  }
+}
+
+bool StorageSource::readControllers(const nlohmann::json& document,
+                                    std::vector<ControllerDescription>& controllers) {
+  std::map<std::string, int> numbers;
+  for (std::size_t i = 0; i < _states.size(); ++i) {
+    numbers[_states[i].description.identity] = _states[i].description.controllerNumber;
+  }
+  ReadProblems problems;
+  const bool good = StorageDescription::read(document, numbers, controllers, problems);
+  const nlohmann::json* found = StorageDescription::section(document);
+  const nlohmann::json section = found != nullptr ? *found : nlohmann::json();
+  const std::string source = hw::HardwareDescription::sourceName();
+  if (!good) {
+    if (!_rejected || section != _rejectedSection) {
+      _logger.error("hardware description %s: storage section not used (%zu problems), %s",
+                    source.c_str(), problems.errors.size(), problems.errors.front().c_str());
+      _rejected = true;
+      _rejectedSection = section;
+    }
+    return false;
+  }
+  _rejected = false;
+  if (!problems.warnings.empty() && section != _warnedSection) {
+    for (const std::string& warning : problems.warnings) {
+      _logger.warn("hardware description %s: %s", source.c_str(), warning.c_str());
+    }
+    _warnedSection = section;
+  }
+  return true;
+}
+
+void StorageSource::applyEdit(ControllerState& state, ControllerDescription fresh) {
+  const ControllerDescription& old = state.description;
+  if (fresh.dataForm != old.dataForm || fresh.bumpData != old.bumpData) {
+    ++state.controllerDataCount;
+  }
+  if (fresh.physicalDisksForm != old.physicalDisksForm ||
+      fresh.logicalDisksForm != old.logicalDisksForm ||
+      fresh.enclosuresForm != old.enclosuresForm || fresh.bumpDisks != old.bumpDisks) {
+    ++state.diskVectorCount;
+  }
+  if (fresh.diskIdentitiesForm != old.diskIdentitiesForm ||
+      fresh.bumpSignificant != old.bumpSignificant) {
+    ++state.significantCount;
+  }
+  state.description = std::move(fresh);
+}

@@ -1,0 +1,68 @@
+// StorageSource: the state behind one storage data source: the description of each of its
+// controllers, their counters and consumed values, the snapshots the system stored, and
+// the reload that keeps the descriptions current.
+//
+// Owned by the data source; its controllers reach it by reference. One mutex guards it
+// all: every caller holds the lock (lock()) around its use of the state.
+#pragma once
+
+#include "Logger.h"
+#include "StorageDescription.h"
+#include "VeloraArrayTestHooks.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+struct ControllerState {
+  ControllerDescription description;
+  unsigned int controllerDataCount = 1;
+  unsigned int diskVectorCount = 1;
+  unsigned int significantCount = 1;
+  unsigned int consumedControllerDataCount = 0;
+  unsigned int consumedDiskVectorCount = 0;
+  unsigned int consumedSignificantCount = 0;
+  VeloraArrayControllerData lastData;
+  std::vector<VeloraArrayPhysicalDisk> lastPhysicalDisks;
+  std::vector<VeloraArrayLogicalDisk> lastLogicalDisks;
+  std::vector<VeloraArrayEnclosure> lastEnclosures;
+  VeloraArrayIdentifyCall lastIdentify;
+};
+
+class StorageSource {
+ public:
+  explicit StorageSource(const Logger& logger);
+
+  // The data source's logger (what the simulated hardware reports doing).
+  const Logger& logger() const { return _logger; }
+
+  std::unique_lock<std::mutex> lock() { return std::unique_lock<std::mutex>(_mutex); }
+
+  // The first load: one state per controller of the description in force. The lock held.
+  void loadControllers();
+  std::size_t controllerCount() const { return _states.size(); }
+  ControllerState& state(std::size_t index) { return _states[index]; }
+
+  // Reads the description again when it changed since the last load and brings each
+  // controller's description and counters up to date. The lock held.
+  void refresh();
+
+ private:
+  // The controllers of `document`; false (logged once per distinct bad section) when its
+  // storage section cannot be used.
+  bool readControllers(const nlohmann::json& document,
+                       std::vector<ControllerDescription>& controllers);
+  void applyEdit(ControllerState& state, ControllerDescription fresh);
+
+  Logger _logger;
+  std::mutex _mutex;
+  std::shared_ptr<const nlohmann::json> _document;
+  std::vector<ControllerState> _states;
+  bool _rejected = false;
+  nlohmann::json _rejectedSection;
+  nlohmann::json _warnedSection;
+};

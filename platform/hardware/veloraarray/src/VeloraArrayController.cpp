@@ -1,0 +1,169 @@
+#include "VeloraArrayController.h"
+
+#include "StorageSource.h"
+
+#include <utility>
+
+namespace {
+
+std::vector<std::string> serialNumbersOf(const std::vector<VeloraArrayPhysicalDisk>& disks) {
+  std::vector<std::string> serialNumbers;
+  for (const VeloraArrayPhysicalDisk& disk : disks) serialNumbers.push_back(disk.getSerialNumber());
+  return serialNumbers;
+}
+
+int recordIdentify(ControllerState& state, VeloraArrayIdentifyCall::Kind kind,
+                   const std::vector<VeloraArrayPhysicalDisk>& disks, unsigned int duration) {
+  VeloraArrayIdentifyCall& call = state.lastIdentify;
+  call.kind = kind;
+  call.duration = duration;
+  call.serialNumbers = serialNumbersOf(disks);
+  call.result = state.description.identifyResult;
+  ++call.callCount;
+  return call.result;
+}
+
+}  // namespace
+
+VeloraArrayController::VeloraArrayController(StorageSource& source, std::size_t index)
+    : _source(source), _index(index) {}
+
+VeloraArrayController::~VeloraArrayController() = default;
+
+std::vector<VeloraArrayPhysicalDisk> VeloraArrayController::getAllPhysicalDisks() {
+  const auto lock = _source.lock();
+  _source.refresh();
+  return _source.state(_index).description.physicalDisks;
+}
+
+std::vector<VeloraArrayLogicalDisk> VeloraArrayController::getAllLogicalDisks() {
+  const auto lock = _source.lock();
+  _source.refresh();
+  return _source.state(_index).description.logicalDisks;
+}
+
+std::vector<VeloraArrayEnclosure> VeloraArrayController::getAllEnclosures() {
+  const auto lock = _source.lock();
+  _source.refresh();
+  return _source.state(_index).description.enclosures;
+}
+
+VeloraArrayControllerData VeloraArrayController::getVLData() {
+  const auto lock = _source.lock();
+  _source.refresh();
+  return _source.state(_index).description.data;
+}
+
+std::vector<VeloraArrayPhysicalDisk> VeloraArrayController::getLastAllPhysicalDisks() {
+  const auto lock = _source.lock();
+  return _source.state(_index).lastPhysicalDisks;
+}
+
+void VeloraArrayController::setLastAllPhysicalDisks(std::vector<VeloraArrayPhysicalDisk> disks) {
+  const auto lock = _source.lock();
+  _source.state(_index).lastPhysicalDisks = std::move(disks);
+}
+
+std::vector<VeloraArrayEnclosure> VeloraArrayController::getLastAllEnclosures() {
+  const auto lock = _source.lock();
+  return _source.state(_index).lastEnclosures;
+}
+
+void VeloraArrayController::setLastAllEnclosures(std::vector<VeloraArrayEnclosure> enclosures) {
+  const auto lock = _source.lock();
+  _source.state(_index).lastEnclosures = std::move(enclosures);
+}
+
+int VeloraArrayController::getLastLogicalDisks(std::vector<VeloraArrayLogicalDisk>& out) {
+  const auto lock = _source.lock();
+  out = _source.state(_index).lastLogicalDisks;
+  return 0;
+}
+
+void VeloraArrayController::setLastLogicalDisks(std::vector<VeloraArrayLogicalDisk> logicalDisks) {
+  const auto lock = _source.lock();
+  _source.state(_index).lastLogicalDisks = std::move(logicalDisks);
+}
+
+int VeloraArrayController::getLastVLData(VeloraArrayControllerData& out) {
+  const auto lock = _source.lock();
+  out = _source.state(_index).lastData;
+  return 0;
+}
+
+void VeloraArrayController::setLastVLData(VeloraArrayControllerData data) {
+  const auto lock = _source.lock();
+  _source.state(_index).lastData = std::move(data);
+}
+
+unsigned int VeloraArrayController::getDiskVectorCount() {
+  const auto lock = _source.lock();
+  _source.refresh();
+  return _source.state(_index).diskVectorCount;
+}
+
+unsigned int VeloraArrayController::getConsumedDiskVectorCount() {
+  const auto lock = _source.lock();
+  return _source.state(_index).consumedDiskVectorCount;
+}
+
+void VeloraArrayController::setConsumedDiskVectorCount(unsigned int count) {
+  const auto lock = _source.lock();
+  _source.state(_index).consumedDiskVectorCount = count;
+}
+
+unsigned int VeloraArrayController::getControllerDataCount() {
+  const auto lock = _source.lock();
+  _source.refresh();
+  return _source.state(_index).controllerDataCount;
+}
+
+unsigned int VeloraArrayController::getConsumedControllerDataCount() {
+  const auto lock = _source.lock();
+  return _source.state(_index).consumedControllerDataCount;
+}
+
+void VeloraArrayController::setConsumedControllerDataCount(unsigned int count) {
+  const auto lock = _source.lock();
+  _source.state(_index).consumedControllerDataCount = count;
+}
+
+unsigned int VeloraArrayController::getPossibleSignificantDiskVectorChangeCount() {
+  const auto lock = _source.lock();
+  _source.refresh();
+  return _source.state(_index).significantCount;
+}
+
+unsigned int VeloraArrayController::getConsumedPossibleSignificantDiskVectorChangeCount() {
+  const auto lock = _source.lock();
+  return _source.state(_index).consumedSignificantCount;
+}
+
+void VeloraArrayController::setConsumedPossibleSignificantDiskVectorChangeCount(
+    unsigned int count) {
+  const auto lock = _source.lock();
+  _source.state(_index).consumedSignificantCount = count;
+}
+
+int VeloraArrayController::identifyAllPhysicalDisks(unsigned int duration) {
+  const auto lock = _source.lock();
+  ControllerState& state = _source.state(_index);
+  _source.logger().info("identify all %u physical disks for %u",
+                        static_cast<unsigned>(state.description.physicalDisks.size()), duration);
+  return recordIdentify(state, VeloraArrayIdentifyCall::kAllDisks, state.description.physicalDisks,
+                        duration);
+}
+
+int VeloraArrayController::identifyPhysicalDisks(std::vector<VeloraArrayPhysicalDisk> disks,
+                                                 unsigned int duration) {
+  const auto lock = _source.lock();
+  _source.logger().info("identify %u physical disks for %u", static_cast<unsigned>(disks.size()),
+                        duration);
+  return recordIdentify(_source.state(_index), VeloraArrayIdentifyCall::kListedDisks, disks,
+                        duration);
+}
+
+bool VeloraArrayController::getSupportsVeloraCarrierAuthentication() {
+  const auto lock = _source.lock();
+  return _source.state(_index).description.supportsCarrierAuthentication;
+}

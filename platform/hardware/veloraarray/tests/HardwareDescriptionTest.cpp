@@ -1,0 +1,173 @@
+// The shared hardware-description loader: integer fields, sources, generations, rejected
+// documents, and the embedded sample server.
+#include "StorageTestSupport.h"
+#include "VeloraArrayFunctions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+TEST(HardwareDescriptionIntegerTest, NumbersAndDecimalAndHexadecimalTexts) {
+  struct Case {
+    const char* json;
+    bool unsignedOk;
+    std::uint64_t unsignedValue;
+    bool signedOk;
+    std::int64_t signedValue;
+  };
+  const Case cases[] = {
+      {"5", true, 5, true, 5},
+      {"\"5\"", true, 5, true, 5},
+      {"\"0x1F\"", true, 31, true, 31},
+      {"\"0XfF\"", true, 255, true, 255},
+      {"-3", false, 0, true, -3},
+      {"\"-3\"", false, 0, true, -3},
+      {"\"-0x10\"", false, 0, true, -16},
+      {"18446744073709551615", true, 18446744073709551615ull, false, 0},
+      {"\"0xFFFFFFFFFFFFFFFF\"", true, 18446744073709551615ull, false, 0},
+      {"\"9223372036854775807\"", true, 9223372036854775807ull, true, 9223372036854775807ll},
+      {"\"-9223372036854775808\"", false, 0, true, INT64_MIN},
+      {"\"18446744073709551616\"", false, 0, false, 0},
+      {"\"0x10000000000000000\"", false, 0, false, 0},
+      {"\"0x\"", false, 0, false, 0},
+      {"\"\"", false, 0, false, 0},
+      {"\"-\"", false, 0, false, 0},
+      {"\"12a\"", false, 0, false, 0},
+      {"\" 12\"", false, 0, false, 0},
+      {"1.5", false, 0, false, 0},
+      {"true", false, 0, false, 0},
+      {"null", false, 0, false, 0},
+      {"[1]", false, 0, false, 0},
+  };
+  for (const Case& c : cases) {
+    const nlohmann::json object = {{"v", nlohmann::json::parse(c.json)}};
+    std::uint64_t unsignedValue = 77;
+    std::int64_t signedValue = 77;
+    EXPECT_EQ(hw::readInteger(object, "v", unsignedValue), c.unsignedOk) << c.json;
+    EXPECT_EQ(unsignedValue, c.unsignedOk ? c.unsignedValue : 77u) << c.json;
+    EXPECT_EQ(hw::readInteger(object, "v", signedValue), c.signedOk) << c.json;
+    EXPECT_EQ(signedValue, c.signedOk ? c.signedValue : 77) << c.json;
+  }
+  std::uint64_t untouched = 77;
+  EXPECT_FALSE(hw::readInteger(nlohmann::json::object(), "v", untouched));
+  EXPECT_FALSE(hw::readInteger(nlohmann::json::array(), "v", untouched));
+  EXPECT_EQ(untouched, 77u);
+}
+
+class HardwareDescriptionLoaderTest : public ::testing::Test {
+ protected:
+  void TearDown() override { hw::HardwareDescription::resetForTests(); }
+  LogCapture log;
+  Logger logger{"LoaderTest"};
+};
+
+TEST_F(HardwareDescriptionLoaderTest, GenerationMovesOnlyWithTheParsedContent) {
+  hw::HardwareDescription::setTextForTests(R"({"storage": {"controllers": []}})");
+  const hw::DescriptionSnapshot first = hw::HardwareDescription::current(logger);
+  EXPECT_EQ(hw::HardwareDescription::sourceName(), "<test text>");
+  EXPECT_EQ(hw::HardwareDescription::current(logger).document, first.document);
+
+  hw::HardwareDescription::setTextForTests("{ \"storage\" : { \"controllers\" : [ ] } } ");
+  const hw::DescriptionSnapshot reformatted = hw::HardwareDescription::current(logger);
+  EXPECT_EQ(reformatted.generation, first.generation);
+  EXPECT_EQ(reformatted.document, first.document);
+
+  hw::HardwareDescription::setTextForTests(R"({"storage": {"controllers": [{}]}})");
+  const hw::DescriptionSnapshot changed = hw::HardwareDescription::current(logger);
+  EXPECT_EQ(changed.generation, first.generation + 1);
+  EXPECT_EQ((*changed.document)["storage"]["controllers"].size(), 1u);
+  // The earlier snapshot still holds what it held.
+  EXPECT_EQ((*first.document)["storage"]["controllers"].size(), 0u);
+}
+
+TEST_F(HardwareDescriptionLoaderTest, RejectedDocumentsLeaveThePreviousInForce) {
+  hw::HardwareDescription::setTextForTests(R"({"dataStore": {}})");
+  const hw::DescriptionSnapshot good = hw::HardwareDescription::current(logger);
+  struct Case {
+    const char* text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"{", "not valid JSON"},
+      {"[]", "top level is not an object"},
+      {R"({"schema": 2})", "schema"},
+      {R"({"storage": []})", "\"storage\" is not an object"},
+      {R"({"managementProcessor": 1})", "\"managementProcessor\" is not an object"},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    hw::HardwareDescription::setTextForTests(c.text);
+    EXPECT_EQ(hw::HardwareDescription::current(logger).document, good.document) << c.text;
+    EXPECT_EQ(hw::HardwareDescription::current(logger).generation, good.generation) << c.text;
+    EXPECT_EQ(log.count(LogLevel::Error, c.reason), 1u) << c.text;
+  }
+}
+
+TEST_F(HardwareDescriptionLoaderTest, CommentsAndUnknownSectionsAreAccepted) {
+  hw::HardwareDescription::setTextForTests(
+      "{ /* a test */ \"schema\": 1, \"hypervisor\": [1, 2], // end\n \"dataStore\": {} }");
+  const hw::DescriptionSnapshot snapshot = hw::HardwareDescription::current(logger);
+  EXPECT_TRUE(snapshot.document->contains("hypervisor"));
+  EXPECT_TRUE(log.records().empty());
+}
+
+TEST_F(HardwareDescriptionLoaderTest, FileNamedButMissingAtStartGivesAnEmptyDescription) {
+  DescriptionFileFixture file;
+  hw::HardwareDescription::setTextForTests(R"({"dataStore": {}})");
+  hw::HardwareDescription::current(logger);
+  hw::HardwareDescription::resetForTests();
+  EXPECT_EQ(hw::HardwareDescription::sourceName(), file.path());
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(*hw::HardwareDescription::current(logger).document, nlohmann::json::object());
+  }
+  EXPECT_EQ(log.count(LogLevel::Error, file.path() + " cannot be read"), 1u);
+  file.write(R"({"dataStore": {"available": false}})");
+  EXPECT_TRUE((*hw::HardwareDescription::current(logger).document).contains("dataStore"));
+}
+
+TEST_F(HardwareDescriptionLoaderTest, EnvironmentVariableSwitchesBetweenFiles) {
+  DescriptionFileFixture first;
+  first.write(R"({"storage": {"controllers": [{}]}})");
+  EXPECT_EQ((*hw::HardwareDescription::current(logger).document)["storage"]["controllers"].size(),
+            1u);
+  DescriptionFileFixture second;
+  second.write(R"({"storage": {"controllers": [{}, {}]}})");
+  EXPECT_EQ((*hw::HardwareDescription::current(logger).document)["storage"]["controllers"].size(),
+            2u);
+  ::setenv("ZEL_HARDWARE_DESCRIPTION", first.path().c_str(), 1);
+  EXPECT_EQ((*hw::HardwareDescription::current(logger).document)["storage"]["controllers"].size(),
+            1u);
+}
+
+TEST_F(HardwareDescriptionLoaderTest, EmbeddedSampleServesWhenNoFileIsNamed) {
+  ::unsetenv("ZEL_HARDWARE_DESCRIPTION");
+  hw::HardwareDescription::resetForTests();
+  EXPECT_EQ(hw::HardwareDescription::sourceName(), "<embedded sample>");
+  const nlohmann::json sample =
+      nlohmann::json::parse(hw::HardwareDescription::sampleText(), nullptr, true, true);
+  EXPECT_EQ(*hw::HardwareDescription::current(logger).document, sample);
+  EXPECT_TRUE(log.texts(LogLevel::Error).empty());
+}
+
+// The sample server's storage section is one this layer accepts as it stands.
+TEST_F(HardwareDescriptionLoaderTest, EmbeddedSampleStorageLoads) {
+  ::unsetenv("ZEL_HARDWARE_DESCRIPTION");
+  hw::HardwareDescription::resetForTests();
+  const nlohmann::json sample =
+      nlohmann::json::parse(hw::HardwareDescription::sampleText(), nullptr, true, true);
+  if (!sample.contains("storage")) GTEST_SKIP() << "the sample has no storage section yet";
+  std::unique_ptr<InternalVeloraArrayControllerMRA> source(
+      internalVeloraArrayControllerMRAFactory(logger));
+  std::size_t controllers = 0;
+  for (VeloraArrayController* c = source->getFirstData(); c != nullptr;
+       c = source->getNextData(c)) {
+    ++controllers;
+    c->getAllPhysicalDisks();
+  }
+  EXPECT_EQ(controllers, sample["storage"]["controllers"].size());
+  EXPECT_TRUE(log.records().empty()) << log.records().front().text;
+}
+
+}  // namespace

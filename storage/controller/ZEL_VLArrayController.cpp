@@ -1,0 +1,150 @@
+#include "ZEL_VLArrayController.h"
+
+#include "CimArrays.h"
+#include "StorageIdentifiers.h"
+
+namespace ZEL {
+namespace {
+
+const char* const kClassName = "ZEL_VLArrayController";
+
+using Data = VeloraArrayControllerData;
+
+// The C++ types that addProperty publishes as these CIM types.
+using uint16 = unsigned short;
+using uint32 = unsigned int;
+using sint32 = int;
+
+// The status triple published for one operational status.
+struct StatusRow {
+  uint16 operationalStatus;
+  uint16 healthState;
+  const char* description;
+};
+
+const StatusRow kOperatingProperly = {2, 5, "Array controller is operating properly"};
+const StatusRow kDegraded = {3, 10, "Array controller Degraded"};
+const StatusRow kFailed = {6, 20, "Array controller Failed"};
+const StatusRow kUnknown = {0, 0, "Array controller Unknown"};
+
+StatusRow statusRow(const Data& data) {
+  controllerOperationalStatusEnum value{};
+  if (data.getControllerOperationalStatus(value) != 0) return kUnknown;
+  switch (static_cast<int>(value)) {
+    case 1:
+      return kOperatingProperly;
+    case 2:
+      return kDegraded;
+    case 3:
+      return kFailed;
+    default:
+      return kUnknown;
+  }
+}
+
+// The out-parameter type of a controller-data getter `int getX(T&) const`.
+template <class Getter>
+struct OutType;
+template <class T>
+struct OutType<int (Data::*)(T&) const> {
+  using type = T;
+};
+
+// Adds properties that exist only when their getter delivers a value.
+class OptionalProperties {
+ public:
+  OptionalProperties(const CmpiCpp::CmpiInstance& instance, const Data& data)
+      : _instance(instance), _data(data) {}
+
+  // `name` in the CIM type of `Cim` when `getter` returns 0; an enumerated
+  // value goes out as its number.
+  template <class Cim, class Getter>
+  void add(const char* name, Getter getter) const {
+    typename OutType<Getter>::type value{};
+    if ((_data.*getter)(value) == 0) _instance.addProperty(name, static_cast<Cim>(value));
+  }
+
+ private:
+  const CmpiCpp::CmpiInstance& _instance;
+  const Data& _data;
+};
+
+// The cache sizes: a split cache has its own sizes and read-cache status, any
+// other cache its read and write shares; CacheSizeTotal comes from either.
+void addCacheSizes(const CmpiCpp::CmpiInstance& instance, const Data& data) {
+  const OptionalProperties optional(instance, data);
+  if (data.checkSplitCacheSupported()) {
+    instance.addProperty("IsSplitCacheSupported", true);
+    optional.add<uint32>("SplitWriteSize", &Data::getSplitWriteSize);
+    optional.add<uint32>("SplitReadSize", &Data::getSplitReadSize);
+    optional.add<uint32>("CacheSizeTotal", &Data::getCacheSizeTotal);
+    optional.add<uint16>("ReadCacheStatus", &Data::getReadCacheStatus);
+  } else {
+    optional.add<uint16>("CacheReadPercent", &Data::getCacheReadPercent);
+    optional.add<uint16>("CacheWritePercent", &Data::getCacheWritePercent);
+    optional.add<uint32>("CacheSizeTotal", &Data::getCacheSizeInBytes);
+  }
+}
+
+void addConfiguration(const CmpiCpp::CmpiInstance& instance, const Data& data) {
+  const OptionalProperties optional(instance, data);
+  optional.add<uint16>("VXRSupported", &Data::getVXRSupportedType);
+  optional.add<uint16>("RebuildPriority", &Data::getRebuildPriority);
+  optional.add<uint16>("BatteryStatus", &Data::getBatteryStatus);
+  optional.add<uint16>("CacheBoardPresent", &Data::getCacheBoardPresent);
+  optional.add<uint16>("CacheHasBattery", &Data::getCacheHasBattery);
+  optional.add<uint32>("CacheParityReadErrors", &Data::getCacheParityReadErrors);
+  optional.add<uint32>("CacheParityWriteErrors", &Data::getCacheParityWriteErrors);
+  optional.add<std::string>("CacheSerialNumber", &Data::getCacheSerialNumber);
+  addCacheSizes(instance, data);
+  optional.add<sint32>("ControllerTemperature", &Data::getControllerTemperature);
+  optional.add<sint32>("CacheModuleTemperature", &Data::getCacheModuleTemperature);
+  optional.add<sint32>("SuperCapTemperature", &Data::getSuperCapTemperature);
+  optional.add<uint16>("ExpandPriority", &Data::getExpandPriority);
+  optional.add<uint16>("NumberOfPorts", &Data::getNumberOfSASPorts);
+  optional.add<uint16>("NumberOfInternalPorts", &Data::getNumberOfSASInternalPorts);
+  optional.add<uint16>("NumberOfExternalPorts", &Data::getNumberOfSASExternalPorts);
+  optional.add<uint16>("AcceleratorBackupPowerSource", &Data::getCacheBackupPowerSource);
+  optional.add<uint16>("CacheStatus", &Data::getCacheStatus);
+  optional.add<uint16>("CacheState", &Data::getCacheState);
+  optional.add<uint16>("ControllerStatus", &Data::getControllerStatus);
+}
+
+}  // namespace
+
+ZEL_VLArrayController::ZEL_VLArrayController(Logger& logger, const std::string& nameSpace,
+                                             int controllerNumber,
+                                             VeloraArrayController* controller)
+    : ControllerElement(logger, nameSpace, controllerNumber, controller, kClassName),
+      _firstStatus(true) {}
+
+CmpiCpp::CmpiObjectPath ZEL_VLArrayController::getPath() {
+  CmpiCpp::CmpiObjectPath path = newPath();
+  path.addKey("CreationClassName", kClassName);
+  path.addKey("Name", makeControllerId(lastData(), controllerNumber()));
+  return path;
+}
+
+CmpiCpp::CmpiInstance ZEL_VLArrayController::getInstance() {
+  const Data data = lastData();
+  const std::string location = controllerHWLocationShort(data);
+  const StatusRow status = statusRow(data);
+  CmpiCpp::CmpiInstance instance = newInstance(getPath());
+  instance.addProperty("CreationClassName", kClassName);
+  instance.addProperty("ElementName", location);
+  instance.addProperty("Name", makeControllerId(data, controllerNumber()));
+  instance.addProperty("NameFormat", "Other");
+  instance.addProperty("OtherIdentifyingInfo", stringArray({location}));
+  instance.addProperty("IdentifyingDescriptions", stringArray({"Other Vendor Specific Name"}));
+  instance.addProperty("HealthState", status.healthState);
+  instance.addProperty("OperationalStatus", uint16Array({status.operationalStatus}));
+  instance.addProperty("StatusDescriptions", stringArray({status.description}));
+  instance.addProperty("EnabledDefault", static_cast<uint16>(2));
+  instance.addProperty("EnabledState", static_cast<uint16>(5));
+  instance.addProperty("RequestedState", static_cast<uint16>(12));
+  instance.addProperty("Dedicated", uint16Array({0}));
+  addConfiguration(instance, data);
+  return instance;
+}
+
+}  // namespace ZEL

@@ -1,0 +1,40 @@
+// ZEL_VLArrayController: one RAID controller seen as an array controller.
+//
+// Keys: CreationClassName, Name (the controller identifier, the same one the
+// controller alerts name). Data: the controller's last polled data, read again
+// on every request: identity and location, operational status, cache
+// configuration and state, battery, temperatures, rebuild and expand
+// priorities, port counts; a value the data source cannot deliver leaves its
+// property out. Created once per controller by the discovery and owned by the
+// provider's collection; the controller object belongs to the data source.
+// The instance is also the periodic worker's anchor for a controller: it hands
+// out the controller number and object, and keeps the flag that lets the
+// change detection run its first-status pass once.
+#pragma once
+
+#include "ControllerElement.h"
+
+#include <string>
+
+namespace ZEL {
+
+class ZEL_VLArrayController : public ControllerElement {
+ public:
+  ZEL_VLArrayController(Logger& logger, const std::string& nameSpace, int controllerNumber,
+                        VeloraArrayController* controller);
+
+  CmpiCpp::CmpiObjectPath getPath() override;
+  CmpiCpp::CmpiInstance getInstance() override;
+
+  int getControllerNumber() const { return controllerNumber(); }
+  VeloraArrayController* getController() const { return controller(); }
+
+  // True from construction until the change detection's first run clears it.
+  bool isFirstStatus() const { return _firstStatus; }
+  void clearFirstStatus() { _firstStatus = false; }
+
+ private:
+  bool _firstStatus;
+};
+
+}  // namespace ZEL

@@ -1,0 +1,29 @@
+// ZEL_VLArrayControllerLocation: where the physical package of one RAID
+// controller itself sits in the server.
+//
+// Keys: Name (the controller's location identifier, whatever its serial
+// number), PhysicalPosition (the location library's short text of the
+// location, such as "Slot 3"). Data: the controller's physical location from
+// its last polled data, turned into texts and location vectors by the location
+// library and ZELPhysloc on every request; a location that cannot be read is
+// logged and taken as the no-location value. Created once per controller by
+// the discovery and owned by the provider's collection; the controller object
+// belongs to the data source.
+#pragma once
+
+#include "ControllerElement.h"
+
+#include <string>
+
+namespace ZEL {
+
+class ZEL_VLArrayControllerLocation : public ControllerElement {
+ public:
+  ZEL_VLArrayControllerLocation(Logger& logger, const std::string& nameSpace, int controllerNumber,
+                                VeloraArrayController* controller);
+
+  CmpiCpp::CmpiObjectPath getPath() override;
+  CmpiCpp::CmpiInstance getInstance() override;
+};
+
+}  // namespace ZEL

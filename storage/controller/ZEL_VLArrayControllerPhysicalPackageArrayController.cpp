@@ -1,0 +1,18 @@
+#include "ZEL_VLArrayControllerPhysicalPackageArrayController.h"
+
+#include "ZEL_VLArrayController.h"
+#include "ZEL_VLArrayControllerPhysicalPackage.h"
+
+namespace ZEL {
+
+ZEL_VLArrayControllerPhysicalPackageArrayController::
+    ZEL_VLArrayControllerPhysicalPackageArrayController(
+        Logger& logger, const std::string& nameSpace,
+        ZEL_VLArrayControllerPhysicalPackage* arrayControllerPhysicalPackage,
+        ZEL_VLArrayController* arrayController)
+    : TwoWayAssociation(
+          logger, nameSpace,
+          Shape{"ZEL_VLArrayControllerPhysicalPackageArrayController", "Dependent", "Antecedent"},
+          AssociationEnd(arrayController), AssociationEnd(arrayControllerPhysicalPackage)) {}
+
+}  // namespace ZEL

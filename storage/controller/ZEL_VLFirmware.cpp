@@ -1,0 +1,78 @@
+#include "ZEL_VLFirmware.h"
+
+#include "CimArrays.h"
+#include "ZEL/ZELUtil.h"
+
+namespace ZEL {
+namespace {
+
+const char* const kClassName = "ZEL_VLFirmware";
+const char* const kPrefix = "NVT:";
+const char* const kFirmwareName = "Array Controller Firmware";
+const char* const kStatusOk = "Array Firmware Status: OK";
+const char* const kSoftwareFamily = "CIM:SoftwareFamily";
+const char* const kSoftwareCategory = "NVT:SoftwareCategory";
+const char* const kStorageController = "Storage Controller";
+
+const unsigned short kClassificationFirmware = 10;
+
+// VersionString, then MajorVersion and MinorVersion, each where the text gives it.
+void addVersion(const CmpiCpp::CmpiInstance& instance, const VeloraArrayControllerData& data) {
+  std::string version;
+  if (data.getFWVersion(version) != 0) return;
+  instance.addProperty("VersionString", version);
+  if (!ZELUtil::validateVersion(version)) return;
+  unsigned short major = 0;
+  if (ZELUtil::stringVersionToMajor(version, major)) instance.addProperty("MajorVersion", major);
+  unsigned short minor = 0;
+  if (ZELUtil::stringVersionToMinor(version, minor)) instance.addProperty("MinorVersion", minor);
+}
+
+// ElementName, TargetTypes and the identity information, all named after the model.
+void addModel(const CmpiCpp::CmpiInstance& instance, const VeloraArrayControllerData& data) {
+  std::string model;
+  if (data.getModel(model) != 0) return;
+  instance.addProperty("ElementName", model);
+  instance.addProperty("TargetTypes", stringArray({model}));
+  instance.addProperty("IdentityInfoType", stringArray({kSoftwareFamily, kSoftwareCategory}));
+  instance.addProperty("IdentityInfoValue",
+                       stringArray({std::string(kPrefix) + model, kStorageController}));
+}
+
+}  // namespace
+
+ZEL_VLFirmware::ZEL_VLFirmware(Logger& logger, const std::string& nameSpace, int controllerNumber,
+                               VeloraArrayController* controller)
+    : ControllerElement(logger, nameSpace, controllerNumber, controller, kClassName) {}
+
+std::string ZEL_VLFirmware::instanceId() const {
+  return std::string(kPrefix) + kClassName + "-" + std::to_string(controllerNumber());
+}
+
+CmpiCpp::CmpiObjectPath ZEL_VLFirmware::getPath() {
+  CmpiCpp::CmpiObjectPath path = newPath();
+  path.addKey("InstanceID", instanceId());
+  return path;
+}
+
+CmpiCpp::CmpiInstance ZEL_VLFirmware::getInstance() {
+  const VeloraArrayControllerData data = lastData();
+  CmpiCpp::CmpiInstance instance = newInstance(getPath());
+  instance.addProperty("InstanceID", instanceId());
+  instance.addProperty("Caption", kFirmwareName);
+  instance.addProperty("Name", kFirmwareName);
+  instance.addProperty("Description", kFirmwareName);
+  instance.addProperty("IsEntity", true);
+  std::string manufacturer;
+  if (data.getManufacturer(manufacturer) == 0) instance.addProperty("Manufacturer", manufacturer);
+  instance.addProperty("Classifications", uint16Array({kClassificationFirmware}));
+  instance.addProperty("ClassificationDescriptions", stringArray({kFirmwareName}));
+  instance.addProperty("OperationalStatus", uint16Array({2}));
+  instance.addProperty("StatusDescriptions", stringArray({kStatusOk}));
+  instance.addProperty("HealthState", static_cast<unsigned short>(5));
+  addVersion(instance, data);
+  addModel(instance, data);
+  return instance;
+}
+
+}  // namespace ZEL

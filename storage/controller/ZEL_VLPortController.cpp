@@ -1,0 +1,96 @@
+#include "ZEL_VLPortController.h"
+
+#include "CimArrays.h"
+#include "StorageIdentifiers.h"
+
+namespace ZEL {
+namespace {
+
+const char* const kClassName = "ZEL_VLPortController";
+const char* const kSystemClassName = "ZEL_VLArraySystem";
+
+// The status triple published for one operational status.
+struct StatusRow {
+  unsigned short operationalStatus;
+  unsigned short healthState;
+  const char* description;
+};
+
+const StatusRow kOperatingProperly = {2, 5, "Port controller is operating properly"};
+const StatusRow kDegraded = {3, 10, "Port controller Degraded"};
+const StatusRow kFailed = {6, 20, "Port controller Failed"};
+const StatusRow kUnknown = {0, 0, "Port controller Unknown"};
+
+StatusRow statusRow(const VeloraArrayControllerData& data) {
+  controllerOperationalStatusEnum value{};
+  if (data.getControllerOperationalStatus(value) != 0) return kUnknown;
+  switch (static_cast<int>(value)) {
+    case 1:
+      return kOperatingProperly;
+    case 2:
+      return kDegraded;
+    case 3:
+      return kFailed;
+    default:
+      return kUnknown;
+  }
+}
+
+const char* controllerTypeText(int type) {
+  switch (type) {
+    case 1:
+      return "SCSI";
+    case 2:
+    case 3:
+      return "SAS/SATA";
+    default:
+      return "Unknown";
+  }
+}
+
+}  // namespace
+
+ZEL_VLPortController::ZEL_VLPortController(Logger& logger, const std::string& nameSpace,
+                                           int controllerNumber, VeloraArrayController* controller)
+    : ControllerElement(logger, nameSpace, controllerNumber, controller, kClassName) {}
+
+std::string ZEL_VLPortController::deviceId(const VeloraArrayControllerData& data) const {
+  std::string serialNumber;
+  if (data.getControllerSerialNumber(serialNumber) == 0) return serialNumber;
+  return std::string(kClassName) + "-" + std::to_string(controllerNumber());
+}
+
+CmpiCpp::CmpiObjectPath ZEL_VLPortController::getPath() {
+  const VeloraArrayControllerData data = lastData();
+  CmpiCpp::CmpiObjectPath path = newPath();
+  path.addKey("CreationClassName", kClassName);
+  path.addKey("SystemCreationClassName", kSystemClassName);
+  path.addKey("SystemName", makeControllerId(data, controllerNumber()));
+  path.addKey("DeviceID", deviceId(data));
+  return path;
+}
+
+CmpiCpp::CmpiInstance ZEL_VLPortController::getInstance() {
+  const VeloraArrayControllerData data = lastData();
+  CmpiCpp::CmpiInstance instance = newInstance(getPath());
+  instance.addProperty("CreationClassName", kClassName);
+  instance.addProperty("SystemCreationClassName", kSystemClassName);
+  instance.addProperty("SystemName", makeControllerId(data, controllerNumber()));
+  instance.addProperty("ElementName", controllerHWLocationShort(data));
+  instance.addProperty("DeviceID", deviceId(data));
+  const StatusRow status = statusRow(data);
+  instance.addProperty("HealthState", status.healthState);
+  instance.addProperty("OperationalStatus", uint16Array({status.operationalStatus}));
+  instance.addProperty("StatusDescriptions", stringArray({status.description}));
+  instance.addProperty("EnabledDefault", static_cast<unsigned short>(2));
+  instance.addProperty("EnabledState", static_cast<unsigned short>(5));
+  instance.addProperty("RequestedState", static_cast<unsigned short>(12));
+  instance.addProperty("ControllerType", static_cast<unsigned short>(1));
+  controllerTypeEnum type{};
+  if (data.getControllerType(type) == 0) {
+    instance.addProperty("OtherControllerType", controllerTypeText(static_cast<int>(type)));
+  }
+  return instance;
+}
+
+}  // namespace ZEL

@@ -1,0 +1,36 @@
+// ZEL_VLProduct: one RAID controller as a CIM product.
+//
+// Keys (no CreationClassName): IdentifyingNumber ("ZEL_VLProduct-" and the
+// controller number), Name (the model), Vendor ("KX"), Version (the firmware
+// version); an unreadable model or version is "UNKNOWN". Data: the
+// controller's last polled data, read again on every request, so a firmware
+// upgrade seen by a periodic run changes the Version key. Created once per
+// controller by the discovery and owned by the provider's collection.
+#pragma once
+
+#include "ControllerElement.h"
+
+#include <string>
+
+namespace ZEL {
+
+class ZEL_VLProduct : public ControllerElement {
+ public:
+  ZEL_VLProduct(Logger& logger, const std::string& nameSpace, int controllerNumber,
+                VeloraArrayController* controller);
+
+  CmpiCpp::CmpiObjectPath getPath() override;
+  CmpiCpp::CmpiInstance getInstance() override;
+
+ private:
+  struct Identity {
+    std::string identifyingNumber;
+    std::string name;
+    std::string vendor;
+    std::string version;
+  };
+  Identity identity(const VeloraArrayControllerData& data) const;
+  CmpiCpp::CmpiObjectPath pathOf(const Identity& identity) const;
+};
+
+}  // namespace ZEL

@@ -1,0 +1,16 @@
+#include "ZEL_VLSCSIProtocolEndpointSCSIProtocolController.h"
+
+#include "ZEL_VLSCSIProtocolController.h"
+#include "ZEL_VLSCSIProtocolEndpoint.h"
+
+namespace ZEL {
+
+ZEL_VLSCSIProtocolEndpointSCSIProtocolController::ZEL_VLSCSIProtocolEndpointSCSIProtocolController(
+    Logger& logger, const std::string& nameSpace, ZEL_VLSCSIProtocolEndpoint* scsiEndpoint,
+    ZEL_VLSCSIProtocolController* scsiController)
+    : TwoWayAssociation(logger, nameSpace,
+                        Shape{"ZEL_VLSCSIProtocolEndpointSCSIProtocolController", "AvailableSAP",
+                              "ManagedElement"},
+                        AssociationEnd(scsiEndpoint), AssociationEnd(scsiController)) {}
+
+}  // namespace ZEL

@@ -1,0 +1,56 @@
+#include "TwoWayAssociation.h"
+
+#include "ZEL/ZELUtil.h"
+
+#include <utility>
+
+namespace ZEL {
+
+TwoWayAssociation::TwoWayAssociation(Logger& logger, const std::string& nameSpace,
+                                     const Shape& shape, AssociationEnd key1End,
+                                     AssociationEnd key2End)
+    : _shape(shape),
+      _namespace(nameSpace),
+      _logger(logger),
+      _key1End(std::move(key1End)),
+      _key2End(std::move(key2End)) {
+  _logger.appendLogSource(":");
+  _logger.appendLogSource(_shape.className);
+  _logger.info("cxtor()");
+}
+
+TwoWayAssociation::~TwoWayAssociation() {
+  _logger.info("dxtor()");
+}
+
+CmpiCpp::CmpiObjectPath TwoWayAssociation::getPath() {
+  CmpiCpp::CmpiObjectPath path = CmpiCpp::makeCmpiObjectPath(
+      CmpiCpp::CmpiBroker(ZELUtil::getBroker()), _namespace, _shape.className);
+  path.setHost(ZELUtil::getHostName());
+  path.addKey(_shape.key1, _key1End.path());
+  path.addKey(_shape.key2, _key2End.path());
+  return path;
+}
+
+CmpiCpp::CmpiInstance TwoWayAssociation::getInstance() {
+  CmpiCpp::CmpiInstance instance =
+      CmpiCpp::makeCmpiInstance(CmpiCpp::CmpiBroker(ZELUtil::getBroker()), getPath());
+  instance.addProperty(_shape.key1, _key1End.path());
+  instance.addProperty(_shape.key2, _key2End.path());
+  addExtraProperties(instance);
+  return instance;
+}
+
+void TwoWayAssociation::addExtraProperties(CmpiCpp::CmpiInstance& /*instance*/) {}
+
+CmpiCpp::CmpiName TwoWayAssociation::getClassName() {
+  return CmpiCpp::CmpiName(_shape.className);
+}
+
+CmpiCpp::CmpiObjectPath TwoWayAssociation::getAssociatedPath(const CmpiCpp::CmpiObjectPath& path) {
+  if (path == _key1End.path()) return _key2End.path();
+  if (path == _key2End.path()) return _key1End.path();
+  return CmpiCpp::makeCmpiObjectPath(CmpiCpp::CmpiBroker(ZELUtil::getBroker()));
+}
+
+}  // namespace ZEL

@@ -1,0 +1,72 @@
+// TwoWayAssociation: the shape every two-way storage association shares.
+//
+// An association joins two CIM objects under one association class. Each end
+// is either an element instance of the same collection (not owned; its path
+// is asked anew at each use) or a path the association owns (the host
+// computer system, copied at construction and handed out unchanged). The
+// object path and the instance carry the two ends as reference keys, key 1
+// before key 2; a class says only its class name, which end fills key 1 and
+// the two key names, and may add extra properties. Construction logs
+// "cxtor()", destruction "dxtor()"; nothing changes after construction.
+#pragma once
+
+#include "CmpiCpp/CmpiInstance.h"
+#include "CmpiCpp/CmpiObjectPath.h"
+#include "Logger.h"
+#include "ZEL/CmpiManagedInstanceAssociation.h"
+
+#include <memory>
+#include <string>
+
+namespace ZEL {
+
+// One end of an association: an element instance, or an owned path.
+class AssociationEnd {
+ public:
+  explicit AssociationEnd(CmpiManagedInstance* instance) : _instance(instance) {}
+  explicit AssociationEnd(const CmpiCpp::CmpiObjectPath& path)
+      : _instance(nullptr), _path(new CmpiCpp::CmpiObjectPath(path)) {}
+
+  // The end's current object path.
+  CmpiCpp::CmpiObjectPath path() const { return _path ? *_path : _instance->getPath(); }
+
+ private:
+  CmpiManagedInstance* _instance;
+  std::unique_ptr<CmpiCpp::CmpiObjectPath> _path;
+};
+
+class TwoWayAssociation : public CmpiManagedInstanceAssociation {
+ public:
+  // What distinguishes one association class from another.
+  struct Shape {
+    const char* className;
+    const char* key1;  // filled by the end given as `key1End`
+    const char* key2;  // filled by the other end
+  };
+
+  ~TwoWayAssociation() override;
+
+  CmpiCpp::CmpiObjectPath getPath() override;
+  CmpiCpp::CmpiInstance getInstance() override;
+  CmpiCpp::CmpiName getClassName() override;
+  // The other end's path when `path` names one end (key 1 tried first), else
+  // the empty path.
+  CmpiCpp::CmpiObjectPath getAssociatedPath(const CmpiCpp::CmpiObjectPath& path) override;
+
+ protected:
+  // The ends are taken over; `key1End` fills key 1, `key2End` key 2.
+  TwoWayAssociation(Logger& logger, const std::string& nameSpace, const Shape& shape,
+                    AssociationEnd key1End, AssociationEnd key2End);
+
+  // Properties a class adds after the two keys; none by default.
+  virtual void addExtraProperties(CmpiCpp::CmpiInstance& instance);
+
+ private:
+  const Shape _shape;
+  std::string _namespace;
+  Logger _logger;
+  AssociationEnd _key1End;
+  AssociationEnd _key2End;
+};
+
+}  // namespace ZEL

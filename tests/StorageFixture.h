@@ -1,0 +1,128 @@
+// StorageFixture: the storage library loaded through the test object manager,
+// on a hardware description written by the test.
+//
+// Each test names its hardware as JSON text (see the hardware samples' README);
+// the fixture writes it to a file of its own, points ZEL_HARDWARE_DESCRIPTION
+// at it, and loads the project's registration, so the library reads that file
+// as it would on a host. Log lines go to a file of the test's own; the host
+// name is fixed to "testhost".
+#pragma once
+
+#include "cimom/Broker.h"
+#include "cimom/Handles.h"
+#include "cimom/ObjectManager.h"
+#include "cimom/Registration.h"
+#include "cimom/Text.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace storagetest {
+
+class StorageFixture : public testing::Test {
+ protected:
+  StorageFixture()
+      : _dir(testing::TempDir() + "storage-" + std::to_string(getpid()) + "-" +
+             std::to_string(++serial())) {
+    mkdir(_dir.c_str(), 0700);
+    setenv("ZEL_LOG_FILE", logPath().c_str(), 1);
+    setenv("ZEL_STATE_DIR", _dir.c_str(), 1);
+    setenv("ZEL_HOSTNAME", "testhost", 1);
+    setenv("ZEL_HARDWARE_DESCRIPTION", descriptionPath().c_str(), 1);
+  }
+  ~StorageFixture() override {
+    om.reset();
+    unsetenv("ZEL_HARDWARE_DESCRIPTION");
+    unsetenv("ZEL_HOSTNAME");
+    unsetenv("ZEL_STATE_DIR");
+    unsetenv("ZEL_LOG_FILE");
+    std::remove(logPath().c_str());
+    std::remove(descriptionPath().c_str());
+    rmdir(_dir.c_str());
+  }
+
+  // Writes the description (atomically: write, then rename) and, the first
+  // time, loads the object manager.
+  void load(const std::string& json) {
+    const std::string temporary = descriptionPath() + ".new";
+    {
+      std::ofstream out(temporary);
+      out << json;
+    }
+    std::rename(temporary.c_str(), descriptionPath().c_str());
+    if (!om) {
+      cimom::ObjectManager::Options options;
+      options.registration = cimom::readRegistration(PROVIDER_REGISTRATION);
+      options.libraryDirs = {PROVIDER_LIBRARY_DIR};
+      om.reset(new cimom::ObjectManager(std::move(options)));
+    }
+  }
+
+  cimom::PathPtr path(const std::string& text) {
+    return cimom::PathPtr(cimom::parseObjectPath(om->broker(), text, true));
+  }
+  cimom::Reply enumerate(const std::string& className) {
+    return om->enumerateInstances(path("root/nvt:" + className).get());
+  }
+  cimom::Reply enumerateNames(const std::string& className) {
+    return om->enumerateInstanceNames(path("root/nvt:" + className).get());
+  }
+  cimom::Reply get(const std::string& pathText) { return om->getInstance(path(pathText).get()); }
+
+  // Invokes `method` with arguments written NAME=TYPE:VALUE.
+  cimom::MethodReply invoke(const std::string& pathText, const std::string& method,
+                            const std::vector<std::string>& arguments = {}) {
+    const CMPIBroker* mb = om->broker();
+    cimom::ArgsPtr in(mb->eft->newArgs(mb, nullptr));
+    for (const std::string& argument : arguments) {
+      cimom::CallScope scope;
+      const cimom::TypedValue value = cimom::parseTypedValue(mb, argument);
+      in->ft->addArg(in.get(), value.name.c_str(), &value.data.value, value.data.type);
+    }
+    return om->invokeMethod(path(pathText).get(), method, in.get());
+  }
+
+  // The MOF text of each instance of a reply.
+  static std::vector<std::string> mof(const cimom::Reply& reply) {
+    std::vector<std::string> texts;
+    for (const CMPIInstance* instance : reply.instances()) {
+      texts.push_back(cimom::formatInstance(instance));
+    }
+    return texts;
+  }
+  static std::vector<std::string> paths(const cimom::Reply& reply) {
+    std::vector<std::string> texts;
+    for (const CMPIObjectPath* op : reply.paths()) texts.push_back(cimom::formatObjectPath(op));
+    return texts;
+  }
+
+  std::string logText() const {
+    std::ifstream in(logPath());
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+  }
+
+  std::unique_ptr<cimom::ObjectManager> om;
+
+ private:
+  static int& serial() {
+    static int n = 0;
+    return n;
+  }
+  std::string logPath() const { return _dir + ".log"; }
+  std::string descriptionPath() const { return _dir + ".json"; }
+
+  std::string _dir;
+};
+
+}  // namespace storagetest
