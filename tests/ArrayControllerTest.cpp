@@ -134,21 +134,6 @@ std::string description(const std::vector<Fields>& controllers) {
   return text + "]}}";
 }
 
-// "TYPE NAME = VALUE" for every property of `instance`, in its order, the
-// value as MOF writes it.
-std::vector<std::string> typedLines(const CMPIInstance* instance) {
-  cimom::CallScope scope;
-  std::vector<std::string> lines;
-  const CMPICount count = instance->ft->getPropertyCount(instance, nullptr);
-  for (CMPICount i = 0; i < count; ++i) {
-    CMPIString* name = nullptr;
-    const CMPIData data = instance->ft->getPropertyAt(instance, i, &name, nullptr);
-    lines.push_back(cimom::typeName(data.type) + " " + cimom::cmpiText(name) + " = " +
-                    cimom::formatValue(data));
-  }
-  return lines;
-}
-
 std::string propertyOf(const std::string& line) {
   const std::string::size_type nameStart = line.find(' ') + 1;
   return line.substr(nameStart, line.find(' ', nameStart) - nameStart);

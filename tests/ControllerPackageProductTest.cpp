@@ -32,20 +32,6 @@ std::string healthyWith(const std::string& more) {
   return std::string(kHealthy) + ", " + more;
 }
 
-// "TYPE NAME = VALUE" for every property of `instance`, in its order.
-std::vector<std::string> typedLines(const CMPIInstance* instance) {
-  cimom::CallScope scope;
-  std::vector<std::string> lines;
-  const CMPICount count = instance->ft->getPropertyCount(instance, nullptr);
-  for (CMPICount i = 0; i < count; ++i) {
-    CMPIString* name = nullptr;
-    const CMPIData data = instance->ft->getPropertyAt(instance, i, &name, nullptr);
-    lines.push_back(cimom::typeName(data.type) + " " + cimom::cmpiText(name) + " = " +
-                    cimom::formatValue(data));
-  }
-  return lines;
-}
-
 // `lines` without the lines of the named properties.
 std::vector<std::string> without(std::vector<std::string> lines,
                                  const std::vector<std::string>& properties) {
@@ -77,48 +63,7 @@ std::vector<std::string> with(std::vector<std::string> lines, const std::string&
   return lines;
 }
 
-class StorageElementTest : public StorageFixture {
- protected:
-  // The typed lines of every instance of the class, by enumeration, in the
-  // order of their paths.
-  std::vector<std::vector<std::string>> instancesOf(const std::string& className) {
-    const cimom::Reply reply = enumerate(className);
-    EXPECT_TRUE(reply.ok()) << reply.message;
-    std::vector<std::pair<std::string, std::vector<std::string>>> found;
-    for (const CMPIInstance* instance : reply.instances()) {
-      cimom::CallScope scope;
-      CMPIObjectPath* op = instance->ft->getObjectPath(instance, nullptr);
-      found.emplace_back(cimom::formatObjectPath(op), typedLines(instance));
-    }
-    std::sort(found.begin(), found.end());
-    std::vector<std::vector<std::string>> lines;
-    for (auto& each : found) lines.push_back(std::move(each.second));
-    return lines;
-  }
-  // The lines of the only instance of the class.
-  std::vector<std::string> onlyInstance(const std::string& className) {
-    const std::vector<std::vector<std::string>> all = instancesOf(className);
-    if (all.size() != 1) {
-      ADD_FAILURE() << all.size() << " instances of " << className;
-      return {};
-    }
-    return all[0];
-  }
-  std::vector<std::string> sortedNames(const std::string& className) {
-    const cimom::Reply reply = enumerateNames(className);
-    EXPECT_TRUE(reply.ok()) << reply.message;
-    std::vector<std::string> names = paths(reply);
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-  // The lines of the instance that a get request on `pathText` returns.
-  std::vector<std::string> got(const std::string& pathText) {
-    const cimom::Reply reply = get(pathText);
-    EXPECT_TRUE(reply.ok()) << pathText << ": " << reply.message;
-    if (reply.instances().size() != 1) return {};
-    return typedLines(reply.instances()[0]);
-  }
-};
+class StorageElementTest : public StorageFixture {};
 
 // --- the two physical packages -------------------------------------------
 

@@ -11,20 +11,6 @@
 namespace storagetest {
 namespace {
 
-// "TYPE NAME = VALUE" for every property of `instance`, in its order.
-std::vector<std::string> typedLines(const CMPIInstance* instance) {
-  cimom::CallScope scope;
-  std::vector<std::string> lines;
-  const CMPICount count = instance->ft->getPropertyCount(instance, nullptr);
-  for (CMPICount i = 0; i < count; ++i) {
-    CMPIString* name = nullptr;
-    const CMPIData data = instance->ft->getPropertyAt(instance, i, &name, nullptr);
-    lines.push_back(cimom::typeName(data.type) + " " + cimom::cmpiText(name) + " = " +
-                    cimom::formatValue(data));
-  }
-  return lines;
-}
-
 std::string controllers(const std::vector<std::string>& dataObjects,
                         const std::string& lists = "") {
   std::string text = R"({"storage": {"controllers": [)";
