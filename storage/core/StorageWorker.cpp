@@ -3,10 +3,25 @@
 
 #include "ZEL/AutoMutex.h"
 #include "ZEL_VLArraySystem.h"
+#include "ZEL_VeloraArrayIndication.h"
 
 namespace ZEL {
 
+namespace {
+
+const int kHeartbeatEvent = 100;
+
+}  // namespace
+
 int ZELVeloraArrayProvider::_backgroundWorker(const CmpiCpp::CmpiContext& context) {
+  // Heartbeat, before the lock: the sender handles a missing record
+  // and a failed delivery itself.
+  if (_indicationsEnabled && _heartbeatEnabled) {
+    _logger.info("Send heartbeat indication");
+    ZEL_VeloraArrayIndication heartbeat(_logger, PROVIDER_NAMESPACE);
+    heartbeat.sendIndication(kHeartbeatEvent, 0, 0, "", "", "", "", "", "", 0, "", "", context);
+  }
+
   AutoMutex lock(_mutex.get());
   _recomputeStatus(context);
   return 0;

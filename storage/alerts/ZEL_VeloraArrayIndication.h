@@ -1,0 +1,44 @@
+// ZEL_VeloraArrayIndication: the sender of the controller cache, cache-battery and heartbeat
+// alert indications, CIM alert class "ZEL_VeloraArrayIndication".
+//
+// Built on the caller's stack with (logger, "root/nvt"); each sendIndication looks the event
+// up in the class's indication database and delivers one indication (or logs and sends
+// nothing when there is no record). Cache events 9, 10 and 11 carry trap 3038, battery event
+// 8 trap 3040; events 6 and 7, the heartbeat 100 and every other event carry no trap. The
+// heartbeat never names an alerting element and its summary ends in the indication's id.
+#pragma once
+
+#include "StorageAlertSender.h"
+
+#include "CmpiCpp/CmpiContext.h"
+
+#include "Logger.h"
+
+#include <string>
+
+namespace ZEL {
+
+class ZEL_VeloraArrayIndication {
+ public:
+  ZEL_VeloraArrayIndication(const Logger& logger, const std::string& nameSpace);
+  ~ZEL_VeloraArrayIndication() = default;
+  ZEL_VeloraArrayIndication(const ZEL_VeloraArrayIndication&) = delete;
+  ZEL_VeloraArrayIndication& operator=(const ZEL_VeloraArrayIndication&) = delete;
+
+  // The arguments in order; the heartbeat passes 100, 0, 0, six empty texts,
+  // 0, two empty texts and the context.
+  void sendIndication(int eventId, int controllerIndex, unsigned short cacheState,
+                      const std::string& firmwareVersion, const std::string& hwLocation,
+                      const std::string& manufacturer, const std::string& serialNumber,
+                      const std::string& model, const std::string& failureDescription,
+                      unsigned int cacheSize, const std::string& cacheSerialNumber,
+                      const std::string& alertingElement, const CmpiCpp::CmpiContext& context);
+
+  // The cache error code ("vntDaAccelErrCode") of events 10 and 11 for a cache state.
+  static int cacheErrorCode(unsigned short cacheState);
+
+ private:
+  StorageAlertSender _sender;
+};
+
+}  // namespace ZEL
