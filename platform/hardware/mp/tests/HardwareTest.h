@@ -7,6 +7,7 @@
 #include "LogCapture.h"
 #include "Logger.h"
 #include "MPMRATestHooks.h"
+#include "StateDirFixture.h"
 #include "hw/HardwareDescription.h"
 #include "hw/SectionView.h"
 
@@ -28,63 +29,20 @@
 
 namespace hwtest {
 
-// Sets environment variables for one test and puts the previous values back afterwards.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment() = default;
-  ScopedEnvironment(const ScopedEnvironment&) = delete;
-  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-  ~ScopedEnvironment() {
-    for (const auto& entry : _saved) {
-      if (entry.second) {
-        ::setenv(entry.first.c_str(), entry.second->c_str(), 1);
-      } else {
-        ::unsetenv(entry.first.c_str());
-      }
-    }
-  }
-
-  void set(const std::string& name, const std::string& value) {
-    save(name);
-    ::setenv(name.c_str(), value.c_str(), 1);
-  }
-
-  void unset(const std::string& name) {
-    save(name);
-    ::unsetenv(name.c_str());
-  }
-
- private:
-  void save(const std::string& name) {
-    if (_saved.count(name) != 0) return;
-    const char* value = std::getenv(name.c_str());
-    _saved[name] = value ? std::optional<std::string>(value) : std::nullopt;
-  }
-
-  std::map<std::string, std::optional<std::string>> _saved;
-};
+typedef zeltest::ScopedEnvironment ScopedEnvironment;
 
 inline std::string readText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return zeltest::readText(path);
 }
-
 inline void writeText(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
+  zeltest::writeText(path, text);
 }
 
-class HardwareTest : public ::testing::Test {
+class HardwareTest : public zeltest::StateDirTest {
  protected:
   void SetUp() override {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "hwsystem-test-XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    ASSERT_NE(::mkdtemp(name.data()), nullptr);
-    _stateDir = name.data();
-    _environment.set("ZEL_STATE_DIR", _stateDir.string());
-    _environment.unset("ZEL_HARDWARE_DESCRIPTION");
+    zeltest::StateDirTest::SetUp();
+    environment().unset("ZEL_HARDWARE_DESCRIPTION");
     hw::SectionView::forgetForTests();
     ComputerSystemMRATestHooks::reset();
     MPMRATestHooks::reset();
@@ -93,14 +51,11 @@ class HardwareTest : public ::testing::Test {
   void TearDown() override {
     hw::HardwareDescription::resetForTests();
     hw::SectionView::forgetForTests();
-    std::error_code ignored;
-    std::filesystem::remove_all(_stateDir, ignored);
+    zeltest::StateDirTest::TearDown();
   }
 
   // Serves `json` as the hardware description from now on.
   static void describe(const std::string& json) { hw::HardwareDescription::setTextForTests(json); }
-
-  const std::filesystem::path& stateDir() const { return _stateDir; }
 
   // The warnings logged since the test began that contain `fragment`.
   std::size_t warnings(const std::string& fragment) const {
@@ -109,10 +64,6 @@ class HardwareTest : public ::testing::Test {
 
   Logger logger{"hwsystem_test"};
   LogCapture capture;
-
- private:
-  std::filesystem::path _stateDir;
-  ScopedEnvironment _environment;
 };
 
 // The text form of a getter's out-value, for comparing against a table.

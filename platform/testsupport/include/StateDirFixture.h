@@ -1,5 +1,5 @@
-// Test helpers: a fresh state directory per test, and environment variables that are put
-// back as they were when the test ends.
+// Test helpers shared by the platform layers' tests: a fresh state directory per test, and
+// environment variables that are put back as they were when the test ends.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -66,8 +66,7 @@ inline void writeText(const std::filesystem::path& path, const std::string& text
 class StateDirTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "zelcommon-test-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "zel-test-XXXXXX").string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     ASSERT_NE(::mkdtemp(name.data()), nullptr);
