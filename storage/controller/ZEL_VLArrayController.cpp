@@ -1,6 +1,7 @@
 #include "ZEL_VLArrayController.h"
 
 #include "CimArrays.h"
+#include "ControllerChangeDetection.h"
 #include "StorageIdentifiers.h"
 
 namespace ZEL {
@@ -145,6 +146,40 @@ CmpiCpp::CmpiInstance ZEL_VLArrayController::getInstance() {
   instance.addProperty("Dedicated", uint16Array({0}));
   addConfiguration(instance, data);
   return instance;
+}
+
+void ZEL_VLArrayController::manageDynamic(bool indicationsEnabled,
+                                          const CmpiCpp::CmpiContext& context,
+                                          ControllerChangeLists& lists) {
+  Logger& log = logger();
+  log.info("manageDynamic()");
+  if (indicationsEnabled) {
+    log.info("indications enabled");
+  }
+  lists.newEnclosures.clear();
+  lists.removedEnclosures.clear();
+  lists.enclosures.clear();
+  lists.newLogicalDisks.clear();
+  lists.removedLogicalDisks.clear();
+  lists.logicalDisks.clear();
+  lists.newPhysicalDisks.clear();
+  lists.removedPhysicalDisks.clear();
+  lists.physicalDisks.clear();
+  lists.configChangedPhysicalDisks.clear();
+  lists.spareStateChangedPhysicalDisks.clear();
+
+  ControllerChangeDetection detection(log, controllerNumber(), controller(), indicationsEnabled,
+                                      context, lists);
+  if (_firstStatus) {
+    // Cleared before the pass, whether or not indications are enabled: it runs once.
+    _firstStatus = false;
+    detection.firstStatusPass();
+  }
+  log.info("after first_status check");
+  detection.controllerDataPass();
+  log.info("after controller check");
+  detection.diskVectorPass();
+  log.info("return manageDynamic");
 }
 
 }  // namespace ZEL

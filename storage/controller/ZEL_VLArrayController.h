@@ -12,6 +12,8 @@
 // change detection run its first-status pass once.
 #pragma once
 
+#include "CmpiCpp/CmpiContext.h"
+#include "ControllerChangeLists.h"
 #include "ControllerElement.h"
 
 #include <string>
@@ -32,6 +34,13 @@ class ZEL_VLArrayController : public ControllerElement {
   // True from construction until the change detection's first run clears it.
   bool isFirstStatus() const { return _firstStatus; }
   void clearFirstStatus() { _firstStatus = false; }
+
+  // The controller's change detection for one "PerformWork" run: compares the fresh data
+  // with the last snapshots, sends the alerts of what went bad (only when
+  // `indicationsEnabled`), fills `lists` and advances the snapshots. The first call also
+  // alerts the states that are already bad.
+  void manageDynamic(bool indicationsEnabled, const CmpiCpp::CmpiContext& context,
+                     ControllerChangeLists& lists);
 
  private:
   bool _firstStatus;

@@ -14,6 +14,7 @@ const int kHeartbeatEvent = 100;
 }  // namespace
 
 int ZELVeloraArrayProvider::_backgroundWorker(const CmpiCpp::CmpiContext& context) {
+  _logger.info("::_backgroundWorker");
   // Heartbeat, before the lock: the sender handles a missing record
   // and a failed delivery itself.
   if (_indicationsEnabled && _heartbeatEnabled) {
@@ -22,8 +23,14 @@ int ZELVeloraArrayProvider::_backgroundWorker(const CmpiCpp::CmpiContext& contex
     heartbeat.sendIndication(kHeartbeatEvent, 0, 0, "", "", "", "", "", "", 0, "", "", context);
   }
 
-  AutoMutex lock(_mutex.get());
-  _recomputeStatus(context);
+  std::vector<CmpiCpp::CmpiInstance> statuses;
+  {
+    AutoMutex lock(_mutex.get());
+    _controllerPasses(context);
+    _recomputeStatus(context);
+    statuses = _consolidatedStatus();
+  }
+  _postConsolidatedStatus(context, statuses);
   return 0;
 }
 

@@ -27,7 +27,9 @@ class VeloraArrayController;
 
 namespace ZEL {
 
+class ZEL_VLArrayController;
 class ZEL_VLArraySystem;
+struct ControllerChangeLists;
 
 extern const std::string PROVIDER_NAME;
 extern const std::string PROVIDER_NAMESPACE;
@@ -112,6 +114,17 @@ class ZELVeloraArrayProvider : public CmpiCpp::CmpiInstanceProvider,
                               std::vector<ZEL_VLArraySystem*>& arraySystems);
   // One run of "PerformWork"; returns 0.
   int _backgroundWorker(const CmpiCpp::CmpiContext& context);
+  // The worker's controller passes, one per array controller in collection order (under
+  // the provider lock).
+  void _controllerPasses(const CmpiCpp::CmpiContext& context);
+  void _controllerPass(ZEL_VLArrayController& controller, const CmpiCpp::CmpiContext& context,
+                       ControllerChangeLists& lists);
+  void _logChangeListSizes(const ControllerChangeLists& lists);
+  // The consolidated storage status instances, built under the lock; posted after it is
+  // released.
+  std::vector<CmpiCpp::CmpiInstance> _consolidatedStatus();
+  void _postConsolidatedStatus(const CmpiCpp::CmpiContext& context,
+                               const std::vector<CmpiCpp::CmpiInstance>& statuses);
   // Lets every array system recompute its status (under the provider lock).
   void _recomputeStatus(const CmpiCpp::CmpiContext& context);
   // Any method but "PerformWork", on the instance the path names.

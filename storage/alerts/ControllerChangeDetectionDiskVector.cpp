@@ -1,0 +1,289 @@
+// ControllerChangeDetection: the disk-vector pass, enclosures, physical disks and logical
+// disks against their last lists, filling the change lists.
+#include "ControllerChangeDetection.h"
+
+#include "VeloraArrayFunctions.h"
+
+namespace ZEL {
+
+namespace {
+
+using Enclosure = VeloraArrayEnclosure;
+using PhysicalDisk = VeloraArrayPhysicalDisk;
+using LogicalDisk = VeloraArrayLogicalDisk;
+using EventRange = ControllerChangeDetection::EventRange;
+
+const EventRange kFanEvents[] = {{0x8001, 0x8001, 4}, {0x8002, 0x8002, 5}, {0x8003, 0x8003, 6}};
+const EventRange kPowerSupplyEvents[] = {
+    {0x8005, 0x8005, 1}, {0x8006, 0x8006, 2}, {0x8007, 0x8007, 3}};
+const EventRange kTempSensorEvents[] = {
+    {0x8009, 0x8009, 7}, {0x800A, 0x800A, 8}, {0x800B, 0x800B, 9}};
+// Drive status on a change; the first run at start maps differently.
+const EventRange kDriveStatusEvents[] = {{4, 4, 2}, {0x8005, 0x8005, 3}, {0x8000, INT32_MAX, 5},
+                                         {2, 2, 4}, {3, 3, 2},           {1, 1, 1}};
+
+// A changed element: a mask that is not 0 and has no "no counterpart" bit.
+bool changed(std::uint32_t mask, std::uint32_t noCounterpart) {
+  return mask != 0 && (mask & noCounterpart) == 0;
+}
+
+std::string number(std::uint64_t value) {
+  return std::to_string(static_cast<unsigned long long>(value));
+}
+
+}  // namespace
+
+void ControllerChangeDetection::diskVectorPass() {
+  const unsigned int count = _controller->getDiskVectorCount();
+  const unsigned int consumed = _controller->getConsumedDiskVectorCount();
+  if (consumed == count) {
+    copyLastLists();
+    return;
+  }
+  _logger.info("Disk vector count changed: Old: %u New: %u", consumed, count);
+  compareEnclosures();
+  comparePhysicalDisks();
+  compareLogicalDisks(count);
+}
+
+void ControllerChangeDetection::copyLastLists() {
+  _lists.enclosures = _controller->getLastAllEnclosures();
+  _lists.physicalDisks = _controller->getLastAllPhysicalDisks();
+  _controller->getLastLogicalDisks(_lists.logicalDisks);
+  _lists.previousEnclosures = _lists.enclosures;
+  _lists.previousPhysicalDisks = _lists.physicalDisks;
+  _lists.previousLogicalDisks = _lists.logicalDisks;
+}
+
+void ControllerChangeDetection::compareEnclosures() {
+  _lists.previousEnclosures = _controller->getLastAllEnclosures();
+  const std::vector<Enclosure>& previous = _lists.previousEnclosures;
+  _lists.enclosures = _controller->getAllEnclosures();
+  for (Enclosure& enclosure : _lists.enclosures) {
+    enclosure.setLastAllPhysicalPaths(enclosure.getPaths());
+  }
+  _lists.newEnclosures = findNewVLEnclosures(previous, _lists.enclosures);
+  _lists.removedEnclosures = findRemovedVLEnclosures(previous, _lists.enclosures);
+  for (const Enclosure& enclosure : _lists.removedEnclosures) {
+    _logger.info("VL %s Removed Enclosure : %s", _serialNumber.c_str(),
+                 enclosure.getSerialNumber().c_str());
+  }
+  for (const Enclosure& enclosure : _lists.newEnclosures) {
+    _logger.info("VL %s Added Enclosure: %s", _serialNumber.c_str(),
+                 enclosure.getSerialNumber().c_str());
+  }
+  for (const Enclosure& enclosure : _lists.enclosures) {
+    int index = -1;
+    const std::uint32_t mask = enclosure.compare(previous, index);
+    if (changed(mask, Enclosure::kChangeNoCounterpart)) {
+      _logger.info("VL %s Changed Enclosure : %s", _serialNumber.c_str(),
+                   enclosure.getSerialNumber().c_str());
+      enclosureTests(enclosure, previous[static_cast<std::size_t>(index)], mask);
+    }
+  }
+  _controller->setLastAllEnclosures(_lists.enclosures);
+  _logger.info("after enclosure check");
+}
+
+void ControllerChangeDetection::enclosureTests(const Enclosure& fresh, const Enclosure& old,
+                                               std::uint32_t mask) {
+  if (isBitSet(mask, Enclosure::kChangeBoxNumber)) {
+    _logger.info("VL Enclosure Box Change Old: %u, New: %u", old.getBoxNumber(),
+                 fresh.getBoxNumber());
+  }
+  if (isBitSet(mask, Enclosure::kChangeEnclosureBoxNumber)) {
+    _logger.info("VL Enclosure Box Index Change Old: %u, New: %u", old.getEnclosureBoxNumber(),
+                 fresh.getEnclosureBoxNumber());
+  }
+  if (isBitSet(mask, Enclosure::kChangePaths)) {
+    _logger.info("VL Enclosure Path Change Old: %s, New: %s",
+                 pathsToUserStr(old.getLastAllPhysicalPaths(), -1).c_str(),
+                 pathsToUserStr(fresh.getLastAllPhysicalPaths(), -1).c_str());
+    _lists.pathChangedEnclosures.push_back(fresh);
+  }
+  int event = 0;
+  if (isBitSet(mask, Enclosure::kChangeFanStatus)) {
+    line("VL Enclosure Fan Status Change " +
+         codeChange(Enclosure::FanStatusToStr(old.getFanStatus()), old.getFanStatus(),
+                    Enclosure::FanStatusToStr(fresh.getFanStatus()), fresh.getFanStatus()));
+    if (_indicationsEnabled && mapEvent(kFanEvents, fresh.getFanStatus(), event)) {
+      sendEnclosureAlert(event, fresh);
+    }
+  }
+  if (isBitSet(mask, Enclosure::kChangePowerSupplyStatus)) {
+    line("VL Enclosure Power Supply Status Change " +
+         codeChange(Enclosure::PowerSupplyStatusToStr(old.getPowerSupplyStatus()),
+                    old.getPowerSupplyStatus(),
+                    Enclosure::PowerSupplyStatusToStr(fresh.getPowerSupplyStatus()),
+                    fresh.getPowerSupplyStatus()));
+    if (_indicationsEnabled && mapEvent(kPowerSupplyEvents, fresh.getPowerSupplyStatus(), event)) {
+      sendEnclosureAlert(event, fresh);
+    }
+  }
+  if (isBitSet(mask, Enclosure::kChangeTempSensorStatus)) {
+    line("VL Enclosure Temp Sensor Status Change " +
+         codeChange(Enclosure::TempSensorStatusToStr(old.getTempSensorStatus()),
+                    old.getTempSensorStatus(),
+                    Enclosure::TempSensorStatusToStr(fresh.getTempSensorStatus()),
+                    fresh.getTempSensorStatus()));
+    if (_indicationsEnabled && mapEvent(kTempSensorEvents, fresh.getTempSensorStatus(), event)) {
+      sendEnclosureTempAlert(event, fresh);
+    }
+  }
+}
+
+void ControllerChangeDetection::comparePhysicalDisks() {
+  _lists.previousPhysicalDisks = _controller->getLastAllPhysicalDisks();
+  const std::vector<PhysicalDisk>& previous = _lists.previousPhysicalDisks;
+  _lists.physicalDisks = _controller->getAllPhysicalDisks();
+  for (PhysicalDisk& disk : _lists.physicalDisks) {
+    disk.setLastAllPhysicalPaths(disk.getPaths());
+  }
+  findNewVLPhysicalDisks(previous, _lists.physicalDisks, _lists.newPhysicalDisks);
+  findRemovedVLPhysicalDisks(previous, _lists.physicalDisks, _lists.removedPhysicalDisks);
+  for (const PhysicalDisk& disk : _lists.removedPhysicalDisks) {
+    _logger.info("VL %s Removed Physical Disk: %s", _serialNumber.c_str(),
+                 disk.getSerialNumber().c_str());
+  }
+  for (const PhysicalDisk& disk : _lists.newPhysicalDisks) {
+    _logger.info("VL %s Added Physical Disk: %s", _serialNumber.c_str(),
+                 disk.getSerialNumber().c_str());
+  }
+  for (const PhysicalDisk& disk : _lists.physicalDisks) {
+    int index = -1;
+    const std::uint32_t mask = disk.compare(previous, index);
+    if (changed(mask, PhysicalDisk::kChangeNoCounterpart)) {
+      _logger.info("VL %s Changed Physical Disk: %s", _serialNumber.c_str(),
+                   disk.getSerialNumber().c_str());
+      physicalDiskTests(disk, previous[static_cast<std::size_t>(index)], mask);
+    }
+  }
+  _controller->setLastAllPhysicalDisks(_lists.physicalDisks);
+  _logger.info("after physical disk check");
+}
+
+void ControllerChangeDetection::physicalDiskTests(const PhysicalDisk& fresh,
+                                                  const PhysicalDisk& old, std::uint32_t mask) {
+  if (isBitSet(mask, PhysicalDisk::kChangeBox)) {
+    _logger.info("VL Physical Disk Box Change Old: %d, New: %d", old.getBox(), fresh.getBox());
+  }
+  if (isBitSet(mask, PhysicalDisk::kChangeBay)) {
+    _logger.info("VL Physical Disk Bay Change Old: %d, New: %d", old.getBay(), fresh.getBay());
+  }
+  if (isBitSet(mask, PhysicalDisk::kChangePaths)) {
+    _logger.info("VL Physical Disk Path Change Old: %s, New: %s",
+                 pathsToUserStr(old.getLastAllPhysicalPaths(), -1).c_str(),
+                 pathsToUserStr(fresh.getLastAllPhysicalPaths(), -1).c_str());
+    _lists.pathChangedPhysicalDisks.push_back(fresh);
+  }
+  int event = 0;
+  if (isBitSet(mask, PhysicalDisk::kChangeStatus)) {
+    line("VL Physical Disk Status Change " +
+         codeChange(PhysicalDisk::diskStatusToStr(old.getStatus()), old.getStatus(),
+                    PhysicalDisk::diskStatusToStr(fresh.getStatus()), fresh.getStatus()));
+    if (_indicationsEnabled && mapEvent(kDriveStatusEvents, fresh.getStatus(), event)) {
+      sendDriveAlert(event, old.getStatus(), fresh.getStatus(), fresh, "DiskDriveStatusChange");
+    }
+  }
+  if (isBitSet(mask, PhysicalDisk::kChangeSSDWearStatus)) {
+    line("VL Physical Disk SSD Status Change " +
+         codeChange(
+             PhysicalDisk::SSDWearStatusToStr(old.getSSDWearStatus()), old.getSSDWearStatus(),
+             PhysicalDisk::SSDWearStatusToStr(fresh.getSSDWearStatus()), fresh.getSSDWearStatus()));
+    if (_indicationsEnabled && ssdWearEvent(fresh.getSSDWearStatus(), event)) {
+      sendDriveAlert(event, old.getSSDWearStatus(), fresh.getSSDWearStatus(), fresh,
+                     "DiskDriveSSDStatusChange");
+    }
+  }
+  if (isBitSet(mask, PhysicalDisk::kChangeConfiguration)) {
+    _logger.info("VL Physical Disk Config Change Old: %d, New: %d", old.getConfiguration(),
+                 fresh.getConfiguration());
+    _lists.configChangedPhysicalDisks.push_back(fresh);
+  }
+  if (isBitSet(mask, PhysicalDisk::kChangeHasMNPData)) {
+    _logger.info("VL Physical Disk Has MNP Change Old: %d, New: %d",
+                 static_cast<int>(old.hasMNPData()), static_cast<int>(fresh.hasMNPData()));
+  }
+  if (isBitSet(mask, PhysicalDisk::kChangeRemainingBlocks)) {
+    line("VL Physical Disk Remaining Blocks Change Old: " + number(old.getRemainingBlocks()) +
+         ", New: " + number(fresh.getRemainingBlocks()));
+  }
+  if (isBitSet(mask, PhysicalDisk::kChangeActiveSpare)) {
+    _logger.info("VL Physical Disk Active Spare Change Old: %d, New: %d",
+                 static_cast<int>(old.getIsActiveSpare()),
+                 static_cast<int>(fresh.getIsActiveSpare()));
+    _lists.spareStateChangedPhysicalDisks.push_back(fresh);
+  }
+}
+
+void ControllerChangeDetection::compareLogicalDisks(unsigned int count) {
+  _controller->getLastLogicalDisks(_lists.previousLogicalDisks);
+  const std::vector<LogicalDisk>& previous = _lists.previousLogicalDisks;
+  _lists.logicalDisks = _controller->getAllLogicalDisks();
+  for (LogicalDisk& disk : _lists.logicalDisks) {
+    disk.setLastAllPhysicalDisks(disk.logicalToAllPhysicals(_lists.physicalDisks));
+  }
+  _lists.newLogicalDisks = findNewVLLogicalDisks(previous, _lists.logicalDisks);
+  _lists.removedLogicalDisks = findRemovedVLLogicalDisks(previous, _lists.logicalDisks);
+  for (const LogicalDisk& disk : _lists.removedLogicalDisks) {
+    _logger.info("VL %s Removed Logical Disk: %s", _serialNumber.c_str(),
+                 disk.getSerialNumber().c_str());
+  }
+  for (const LogicalDisk& disk : _lists.newLogicalDisks) {
+    _logger.info("VL %s Added Logical Disk: %s", _serialNumber.c_str(),
+                 disk.getSerialNumber().c_str());
+  }
+  for (std::size_t m = 0; m < _lists.logicalDisks.size(); ++m) {
+    const LogicalDisk& disk = _lists.logicalDisks[m];
+    int index = -1;
+    const std::uint32_t mask = disk.compare(previous, index);
+    _logger.info("VL %s Logical Disk %d last physicals start: %d", _serialNumber.c_str(),
+                 static_cast<int>(m), static_cast<int>(disk.getLastAllPhysicalDisks().size()));
+    if (changed(mask, LogicalDisk::kChangeNoCounterpart)) {
+      _logger.info("VL %s Changed Logical Disk: %s", _serialNumber.c_str(),
+                   disk.getSerialNumber().c_str());
+      logicalDiskTests(disk, previous[static_cast<std::size_t>(index)], mask);
+    }
+  }
+  _controller->setLastLogicalDisks(_lists.logicalDisks);
+  _controller->setConsumedDiskVectorCount(count);
+  logMembers("end");
+}
+
+void ControllerChangeDetection::logMembers(const char* when) {
+  for (std::size_t m = 0; m < _lists.logicalDisks.size(); ++m) {
+    _logger.info("VL %s Logical Disk %d last physicals %s: %d", _serialNumber.c_str(),
+                 static_cast<int>(m), when,
+                 static_cast<int>(_lists.logicalDisks[m].getLastAllPhysicalDisks().size()));
+  }
+}
+
+void ControllerChangeDetection::logicalDiskTests(const LogicalDisk& fresh, const LogicalDisk& old,
+                                                 std::uint32_t mask) {
+  if (isBitSet(mask, LogicalDisk::kChangeTotalBlocks)) {
+    line("VL Logical Disk Total Blocks Change Old: " + number(old.getTotalBlocks()) +
+         ", New: " + number(fresh.getTotalBlocks()));
+  }
+  if (isBitSet(mask, LogicalDisk::kChangeDriveLabel)) {
+    _logger.info("VL Logical Disk Drive Label Change Old: %s, New: %s", old.getDriveLabel().c_str(),
+                 fresh.getDriveLabel().c_str());
+  }
+  if (isBitSet(mask, LogicalDisk::kChangeTolerance)) {
+    line("VL Logical Disk Tolerance Change " +
+         codeChange(LogicalDisk::toleranceToStr(old.getTolerance()), old.getTolerance(),
+                    LogicalDisk::toleranceToStr(fresh.getTolerance()), fresh.getTolerance()));
+  }
+  if (!isBitSet(mask, LogicalDisk::kChangeStatus)) {
+    return;
+  }
+  line("VL Logical Disk Status Change " +
+       codeChange(LogicalDisk::statusToStr(old.getStatus()), old.getStatus(),
+                  LogicalDisk::statusToStr(fresh.getStatus()), fresh.getStatus()));
+  int event = 0;
+  if (_indicationsEnabled && volumeEvent(fresh.getStatus(), event)) {
+    sendVolumeAlert(event, fresh, fresh.getStatus(), volumeStatusList(old.getStatus()),
+                    volumeStatusList(fresh.getStatus()), "StorageVolumeStateChange", old);
+  }
+}
+
+}  // namespace ZEL
