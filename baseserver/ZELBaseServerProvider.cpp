@@ -18,7 +18,7 @@ const char* const kVersion = "03.02.00";
 }  // namespace
 
 ZELBaseServerProvider::ZELBaseServerProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger)
-    : _collection(logger) {
+    : CollectionProvider(logger) {
   ZELUtil::setBroker(broker);
   _logger = logger;
   _indicationsEnabled = false;
@@ -43,114 +43,7 @@ int ZELBaseServerProvider::_backgroundWorker(const CmpiCpp::CmpiContext& ctx) {
   return 0;
 }
 
-void ZELBaseServerProvider::enumInstanceNames(const CmpiCpp::CmpiContext& ctx,
-                                              const CmpiCpp::CmpiObjectPath& ref,
-                                              CmpiCpp::CmpiObjectPathResult& result) {
-  ensureDiscovered(ctx);
-  _collection.enumInstanceNames(result, ctx, ref);
-}
-
-void ZELBaseServerProvider::enumInstances(const CmpiCpp::CmpiContext& ctx,
-                                          const CmpiCpp::CmpiObjectPath& ref,
-                                          const char** properties,
-                                          CmpiCpp::CmpiInstanceResult& result) {
-  ensureDiscovered(ctx);
-  _collection.enumInstances(result, ctx, ref, properties);
-}
-
-void ZELBaseServerProvider::getInstance(const CmpiCpp::CmpiContext& ctx,
-                                        const CmpiCpp::CmpiObjectPath& path,
-                                        const char** properties,
-                                        CmpiCpp::CmpiInstanceResult& result) {
-  ensureDiscovered(ctx);
-  if (!_collection.getInstance(result, ctx, path, properties)) {
-    throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
-  }
-}
-
-const CMPIBroker* ZELBaseServerProvider::getBroker() {
-  return ZELUtil::getBroker();
-}
-
 void ZELBaseServerProvider::cleanup(const CmpiCpp::CmpiContext& /*ctx*/, bool /*terminating*/) {}
-
-void ZELBaseServerProvider::associators(
-    const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-    const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
-    const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole, const char** properties,
-    CmpiCpp::CmpiInstanceResult& result) {
-  ensureDiscovered(ctx);
-  _collection.associators(result, ctx, path, assocClass, resultClass, role, resultRole, properties);
-}
-
-void ZELBaseServerProvider::associatorNames(const CmpiCpp::CmpiContext& ctx,
-                                            const CmpiCpp::CmpiObjectPath& path,
-                                            const CmpiCpp::CmpiName& assocClass,
-                                            const CmpiCpp::CmpiName& resultClass,
-                                            const CmpiCpp::CmpiName& role,
-                                            const CmpiCpp::CmpiName& resultRole,
-                                            CmpiCpp::CmpiObjectPathResult& result) {
-  ensureDiscovered(ctx);
-  _collection.associatorNames(result, ctx, path, assocClass, resultClass, role, resultRole);
-}
-
-void ZELBaseServerProvider::references(const CmpiCpp::CmpiContext& ctx,
-                                       const CmpiCpp::CmpiObjectPath& path,
-                                       const CmpiCpp::CmpiName& resultClass,
-                                       const CmpiCpp::CmpiName& role, const char** properties,
-                                       CmpiCpp::CmpiInstanceResult& result) {
-  ensureDiscovered(ctx);
-  _collection.references(result, ctx, path, resultClass, role, properties);
-}
-
-void ZELBaseServerProvider::referenceNames(const CmpiCpp::CmpiContext& ctx,
-                                           const CmpiCpp::CmpiObjectPath& path,
-                                           const CmpiCpp::CmpiName& resultClass,
-                                           const CmpiCpp::CmpiName& role,
-                                           CmpiCpp::CmpiObjectPathResult& result) {
-  ensureDiscovered(ctx);
-  _collection.referenceNames(result, ctx, path, resultClass, role);
-}
-
-void ZELBaseServerProvider::authorizeFilter(const CmpiCpp::CmpiContext& ctx,
-                                            const CmpiCpp::CmpiSelectExp& /*filter*/,
-                                            const CmpiCpp::CmpiName& /*className*/,
-                                            const CmpiCpp::CmpiObjectPath& /*path*/,
-                                            const CmpiCpp::CmpiName& /*owner*/) {
-  ensureDiscovered(ctx);
-}
-
-void ZELBaseServerProvider::mustPoll(const CmpiCpp::CmpiContext& ctx,
-                                     const CmpiCpp::CmpiSelectExp& /*filter*/,
-                                     const CmpiCpp::CmpiName& /*className*/,
-                                     const CmpiCpp::CmpiObjectPath& /*path*/) {
-  ensureDiscovered(ctx);
-}
-
-void ZELBaseServerProvider::activateFilter(const CmpiCpp::CmpiContext& ctx,
-                                           const CmpiCpp::CmpiSelectExp& /*filter*/,
-                                           const CmpiCpp::CmpiName& /*className*/,
-                                           const CmpiCpp::CmpiObjectPath& /*path*/,
-                                           bool /*firstActivation*/) {
-  ensureDiscovered(ctx);
-  _indicationsEnabled = true;
-}
-
-void ZELBaseServerProvider::deActivateFilter(const CmpiCpp::CmpiContext& ctx,
-                                             const CmpiCpp::CmpiSelectExp& /*filter*/,
-                                             const CmpiCpp::CmpiName& /*className*/,
-                                             const CmpiCpp::CmpiObjectPath& /*path*/,
-                                             bool /*lastActivation*/) {
-  ensureDiscovered(ctx);
-}
-
-void ZELBaseServerProvider::enableIndications(const CmpiCpp::CmpiContext& /*ctx*/) {
-  _indicationsEnabled = true;
-}
-
-void ZELBaseServerProvider::disableIndications(const CmpiCpp::CmpiContext& /*ctx*/) {
-  _indicationsEnabled = false;
-}
 
 void ZELBaseServerProvider::invokeMethod(const CmpiCpp::CmpiContext& ctx,
                                          const CmpiCpp::CmpiObjectPath& /*path*/,
@@ -166,6 +59,16 @@ void ZELBaseServerProvider::invokeMethod(const CmpiCpp::CmpiContext& ctx,
 
 int ZELBaseServerProvider::getProviderCode() {
   return 2;
+}
+
+void ZELBaseServerProvider::guardRequest(const CmpiCpp::CmpiContext& ctx,
+                                         const std::function<void()>& request) {
+  ensureDiscovered(ctx);
+  request();
+}
+
+void ZELBaseServerProvider::onFilterRequest(const CmpiCpp::CmpiContext& ctx) {
+  ensureDiscovered(ctx);
 }
 
 }  // namespace ZEL

@@ -7,13 +7,9 @@
 // periodic worker. Built by the frame at the bottom of its decorator chain.
 #pragma once
 
-#include "CmpiCpp/CmpiAssociationProvider.h"
-#include "CmpiCpp/CmpiIndicationProvider.h"
-#include "CmpiCpp/CmpiInstanceProvider.h"
-#include "CmpiCpp/CmpiMethodProvider.h"
+#include "CollectionProvider.h"
 #include "Logger.h"
 #include "ProviderMutex.h"
-#include "ZEL/CmpiManagedInstanceCollection.h"
 
 #include <atomic>
 #include <map>
@@ -24,58 +20,20 @@ namespace ZEL {
 extern const std::string PROVIDER_NAME;
 extern const std::string PROVIDER_NAMESPACE;
 
-class ZELBaseServerProvider : public CmpiCpp::CmpiInstanceProvider,
-                              public CmpiCpp::CmpiAssociationProvider,
-                              public CmpiCpp::CmpiIndicationProvider,
-                              public CmpiCpp::CmpiMethodProvider {
+class ZELBaseServerProvider : public CollectionProvider {
  public:
   ZELBaseServerProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger);
   ~ZELBaseServerProvider() override;
 
-  void enumInstanceNames(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& ref,
-                         CmpiCpp::CmpiObjectPathResult& result) override;
-  void enumInstances(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& ref,
-                     const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
-  void getInstance(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                   const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
-
-  const CMPIBroker* getBroker() override;
   void cleanup(const CmpiCpp::CmpiContext& ctx, bool terminating) override;
-
-  void associators(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                   const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
-                   const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
-                   const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
-  void associatorNames(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                       const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
-                       const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
-                       CmpiCpp::CmpiObjectPathResult& result) override;
-  void references(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                  const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
-                  const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
-  void referenceNames(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                      const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
-                      CmpiCpp::CmpiObjectPathResult& result) override;
-
-  void authorizeFilter(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiSelectExp& filter,
-                       const CmpiCpp::CmpiName& className, const CmpiCpp::CmpiObjectPath& path,
-                       const CmpiCpp::CmpiName& owner) override;
-  void mustPoll(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiSelectExp& filter,
-                const CmpiCpp::CmpiName& className, const CmpiCpp::CmpiObjectPath& path) override;
-  void activateFilter(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiSelectExp& filter,
-                      const CmpiCpp::CmpiName& className, const CmpiCpp::CmpiObjectPath& path,
-                      bool firstActivation) override;
-  void deActivateFilter(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiSelectExp& filter,
-                        const CmpiCpp::CmpiName& className, const CmpiCpp::CmpiObjectPath& path,
-                        bool lastActivation) override;
-  void enableIndications(const CmpiCpp::CmpiContext& ctx) override;
-  void disableIndications(const CmpiCpp::CmpiContext& ctx) override;
-
   void invokeMethod(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
                     const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs& in,
                     CmpiCpp::CmpiMethodResult& result) override;
-
   int getProviderCode() override;
+
+ protected:
+  void guardRequest(const CmpiCpp::CmpiContext& ctx, const std::function<void()>& request) override;
+  void onFilterRequest(const CmpiCpp::CmpiContext& ctx) override;
 
  private:
   // Runs the discovery when the collection is empty, under the discovery lock.
@@ -88,8 +46,6 @@ class ZELBaseServerProvider : public CmpiCpp::CmpiInstanceProvider,
   ProviderMutex _testIndicationMutex;
   ProviderMutex _discoveryMutex;
   Logger _logger;
-  CmpiManagedInstanceCollection _collection;
-  std::atomic<bool> _indicationsEnabled{false};
   std::atomic<bool> _heartbeatEnabled{false};
   // Latest status posted per reporting class name, in byte order of the name.
   std::map<std::string, unsigned short> _postedStatus;

@@ -19,7 +19,7 @@ const char* const kMemberOfCollection = "ZEL_MPMemberOfCollection";
 }  // namespace
 
 ZELMPLiteProvider::ZELMPLiteProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger)
-    : _logger(logger), _collection(logger) {
+    : CollectionProvider(logger), _logger(logger) {
   _logger.info("cxtor()");
   _evFilterBits.clear();
   _indicationsEnabled = false;
@@ -42,107 +42,7 @@ int ZELMPLiteProvider::_backgroundWorker(const CmpiCpp::CmpiContext& /*ctx*/) {
   return 0;
 }
 
-void ZELMPLiteProvider::enumInstanceNames(const CmpiCpp::CmpiContext& ctx,
-                                          const CmpiCpp::CmpiObjectPath& ref,
-                                          CmpiCpp::CmpiObjectPathResult& result) {
-  AutoMutex lock(_mutex.get());
-  _collection.enumInstanceNames(result, ctx, ref);
-}
-
-void ZELMPLiteProvider::enumInstances(const CmpiCpp::CmpiContext& ctx,
-                                      const CmpiCpp::CmpiObjectPath& ref, const char** properties,
-                                      CmpiCpp::CmpiInstanceResult& result) {
-  AutoMutex lock(_mutex.get());
-  _collection.enumInstances(result, ctx, ref, properties);
-}
-
-void ZELMPLiteProvider::getInstance(const CmpiCpp::CmpiContext& ctx,
-                                    const CmpiCpp::CmpiObjectPath& path, const char** properties,
-                                    CmpiCpp::CmpiInstanceResult& result) {
-  AutoMutex lock(_mutex.get());
-  if (!_collection.getInstance(result, ctx, path, properties)) {
-    throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
-  }
-}
-
-const CMPIBroker* ZELMPLiteProvider::getBroker() {
-  return ZELUtil::getBroker();
-}
-
 void ZELMPLiteProvider::cleanup(const CmpiCpp::CmpiContext& /*ctx*/, bool /*terminating*/) {}
-
-void ZELMPLiteProvider::associators(const CmpiCpp::CmpiContext& ctx,
-                                    const CmpiCpp::CmpiObjectPath& path,
-                                    const CmpiCpp::CmpiName& assocClass,
-                                    const CmpiCpp::CmpiName& resultClass,
-                                    const CmpiCpp::CmpiName& role,
-                                    const CmpiCpp::CmpiName& resultRole, const char** properties,
-                                    CmpiCpp::CmpiInstanceResult& result) {
-  AutoMutex lock(_mutex.get());
-  _collection.associators(result, ctx, path, assocClass, resultClass, role, resultRole, properties);
-}
-
-void ZELMPLiteProvider::associatorNames(const CmpiCpp::CmpiContext& ctx,
-                                        const CmpiCpp::CmpiObjectPath& path,
-                                        const CmpiCpp::CmpiName& assocClass,
-                                        const CmpiCpp::CmpiName& resultClass,
-                                        const CmpiCpp::CmpiName& role,
-                                        const CmpiCpp::CmpiName& resultRole,
-                                        CmpiCpp::CmpiObjectPathResult& result) {
-  AutoMutex lock(_mutex.get());
-  _collection.associatorNames(result, ctx, path, assocClass, resultClass, role, resultRole);
-}
-
-void ZELMPLiteProvider::references(const CmpiCpp::CmpiContext& ctx,
-                                   const CmpiCpp::CmpiObjectPath& path,
-                                   const CmpiCpp::CmpiName& resultClass,
-                                   const CmpiCpp::CmpiName& role, const char** properties,
-                                   CmpiCpp::CmpiInstanceResult& result) {
-  AutoMutex lock(_mutex.get());
-  _collection.references(result, ctx, path, resultClass, role, properties);
-}
-
-void ZELMPLiteProvider::referenceNames(const CmpiCpp::CmpiContext& ctx,
-                                       const CmpiCpp::CmpiObjectPath& path,
-                                       const CmpiCpp::CmpiName& resultClass,
-                                       const CmpiCpp::CmpiName& role,
-                                       CmpiCpp::CmpiObjectPathResult& result) {
-  AutoMutex lock(_mutex.get());
-  _collection.referenceNames(result, ctx, path, resultClass, role);
-}
-
-void ZELMPLiteProvider::authorizeFilter(const CmpiCpp::CmpiContext& /*ctx*/,
-                                        const CmpiCpp::CmpiSelectExp& /*filter*/,
-                                        const CmpiCpp::CmpiName& /*className*/,
-                                        const CmpiCpp::CmpiObjectPath& /*path*/,
-                                        const CmpiCpp::CmpiName& /*owner*/) {}
-
-void ZELMPLiteProvider::mustPoll(const CmpiCpp::CmpiContext& /*ctx*/,
-                                 const CmpiCpp::CmpiSelectExp& /*filter*/,
-                                 const CmpiCpp::CmpiName& /*className*/,
-                                 const CmpiCpp::CmpiObjectPath& /*path*/) {}
-
-void ZELMPLiteProvider::activateFilter(const CmpiCpp::CmpiContext& /*ctx*/,
-                                       const CmpiCpp::CmpiSelectExp& /*filter*/,
-                                       const CmpiCpp::CmpiName& /*className*/,
-                                       const CmpiCpp::CmpiObjectPath& /*path*/,
-                                       bool /*firstActivation*/) {
-  _indicationsEnabled = true;
-}
-
-void ZELMPLiteProvider::deActivateFilter(const CmpiCpp::CmpiContext& /*ctx*/,
-                                         const CmpiCpp::CmpiSelectExp& /*filter*/,
-                                         const CmpiCpp::CmpiName& /*className*/,
-                                         const CmpiCpp::CmpiObjectPath& /*path*/,
-                                         bool /*lastActivation*/) {}
-
-void ZELMPLiteProvider::enableIndications(const CmpiCpp::CmpiContext& /*ctx*/) {
-  _indicationsEnabled = true;
-}
-
-void ZELMPLiteProvider::disableIndications(const CmpiCpp::CmpiContext& /*ctx*/) {
-  _indicationsEnabled = false;
-}
 
 void ZELMPLiteProvider::modifyInstance(const CmpiCpp::CmpiContext& /*ctx*/,
                                        const CmpiCpp::CmpiObjectPath& path,
@@ -175,6 +75,12 @@ void ZELMPLiteProvider::invokeMethod(const CmpiCpp::CmpiContext& ctx,
 
 int ZELMPLiteProvider::getProviderCode() {
   return 0;
+}
+
+void ZELMPLiteProvider::guardRequest(const CmpiCpp::CmpiContext& /*ctx*/,
+                                     const std::function<void()>& request) {
+  AutoMutex lock(_mutex.get());
+  request();
 }
 
 }  // namespace ZEL

@@ -39,7 +39,7 @@ ZELVeloraArrayProvider::PhyslocSession::~PhyslocSession() {
 }
 
 ZELVeloraArrayProvider::ZELVeloraArrayProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger)
-    : _collection(logger) {
+    : CollectionProvider(logger) {
   ZELUtil::setBroker(broker);
   _logger = logger;
   _indicationsEnabled = false;
@@ -54,107 +54,7 @@ ZELVeloraArrayProvider::~ZELVeloraArrayProvider() {
   _internalVLControllerMRA.reset();
 }
 
-void ZELVeloraArrayProvider::enumInstanceNames(const CmpiCpp::CmpiContext& ctx,
-                                               const CmpiCpp::CmpiObjectPath& ref,
-                                               CmpiCpp::CmpiObjectPathResult& result) {
-  AutoMutex lock(_mutex.get());
-  _collection.enumInstanceNames(result, ctx, ref);
-}
-
-void ZELVeloraArrayProvider::enumInstances(const CmpiCpp::CmpiContext& ctx,
-                                           const CmpiCpp::CmpiObjectPath& ref,
-                                           const char** properties,
-                                           CmpiCpp::CmpiInstanceResult& result) {
-  AutoMutex lock(_mutex.get());
-  _collection.enumInstances(result, ctx, ref, properties);
-}
-
-void ZELVeloraArrayProvider::getInstance(const CmpiCpp::CmpiContext& ctx,
-                                         const CmpiCpp::CmpiObjectPath& path,
-                                         const char** properties,
-                                         CmpiCpp::CmpiInstanceResult& result) {
-  AutoMutex lock(_mutex.get());
-  if (!_collection.getInstance(result, ctx, path, properties)) {
-    throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
-  }
-}
-
-const CMPIBroker* ZELVeloraArrayProvider::getBroker() {
-  return ZELUtil::getBroker();
-}
-
 void ZELVeloraArrayProvider::cleanup(const CmpiCpp::CmpiContext& /*ctx*/, bool /*terminating*/) {}
-
-void ZELVeloraArrayProvider::associators(
-    const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-    const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
-    const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole, const char** properties,
-    CmpiCpp::CmpiInstanceResult& result) {
-  AutoMutex lock(_mutex.get());
-  _collection.associators(result, ctx, path, assocClass, resultClass, role, resultRole, properties);
-}
-
-void ZELVeloraArrayProvider::associatorNames(const CmpiCpp::CmpiContext& ctx,
-                                             const CmpiCpp::CmpiObjectPath& path,
-                                             const CmpiCpp::CmpiName& assocClass,
-                                             const CmpiCpp::CmpiName& resultClass,
-                                             const CmpiCpp::CmpiName& role,
-                                             const CmpiCpp::CmpiName& resultRole,
-                                             CmpiCpp::CmpiObjectPathResult& result) {
-  AutoMutex lock(_mutex.get());
-  _collection.associatorNames(result, ctx, path, assocClass, resultClass, role, resultRole);
-}
-
-void ZELVeloraArrayProvider::references(const CmpiCpp::CmpiContext& ctx,
-                                        const CmpiCpp::CmpiObjectPath& path,
-                                        const CmpiCpp::CmpiName& resultClass,
-                                        const CmpiCpp::CmpiName& role, const char** properties,
-                                        CmpiCpp::CmpiInstanceResult& result) {
-  AutoMutex lock(_mutex.get());
-  _collection.references(result, ctx, path, resultClass, role, properties);
-}
-
-void ZELVeloraArrayProvider::referenceNames(const CmpiCpp::CmpiContext& ctx,
-                                            const CmpiCpp::CmpiObjectPath& path,
-                                            const CmpiCpp::CmpiName& resultClass,
-                                            const CmpiCpp::CmpiName& role,
-                                            CmpiCpp::CmpiObjectPathResult& result) {
-  AutoMutex lock(_mutex.get());
-  _collection.referenceNames(result, ctx, path, resultClass, role);
-}
-
-void ZELVeloraArrayProvider::authorizeFilter(const CmpiCpp::CmpiContext& /*ctx*/,
-                                             const CmpiCpp::CmpiSelectExp& /*filter*/,
-                                             const CmpiCpp::CmpiName& /*className*/,
-                                             const CmpiCpp::CmpiObjectPath& /*path*/,
-                                             const CmpiCpp::CmpiName& /*owner*/) {}
-
-void ZELVeloraArrayProvider::mustPoll(const CmpiCpp::CmpiContext& /*ctx*/,
-                                      const CmpiCpp::CmpiSelectExp& /*filter*/,
-                                      const CmpiCpp::CmpiName& /*className*/,
-                                      const CmpiCpp::CmpiObjectPath& /*path*/) {}
-
-void ZELVeloraArrayProvider::activateFilter(const CmpiCpp::CmpiContext& /*ctx*/,
-                                            const CmpiCpp::CmpiSelectExp& /*filter*/,
-                                            const CmpiCpp::CmpiName& /*className*/,
-                                            const CmpiCpp::CmpiObjectPath& /*path*/,
-                                            bool /*firstActivation*/) {
-  _indicationsEnabled = true;
-}
-
-void ZELVeloraArrayProvider::deActivateFilter(const CmpiCpp::CmpiContext& /*ctx*/,
-                                              const CmpiCpp::CmpiSelectExp& /*filter*/,
-                                              const CmpiCpp::CmpiName& /*className*/,
-                                              const CmpiCpp::CmpiObjectPath& /*path*/,
-                                              bool /*lastActivation*/) {}
-
-void ZELVeloraArrayProvider::enableIndications(const CmpiCpp::CmpiContext& /*ctx*/) {
-  _indicationsEnabled = true;
-}
-
-void ZELVeloraArrayProvider::disableIndications(const CmpiCpp::CmpiContext& /*ctx*/) {
-  _indicationsEnabled = false;
-}
 
 void ZELVeloraArrayProvider::invokeMethod(const CmpiCpp::CmpiContext& ctx,
                                           const CmpiCpp::CmpiObjectPath& path,
@@ -185,6 +85,12 @@ int ZELVeloraArrayProvider::invokeInstanceMethod(const CmpiCpp::CmpiObjectPath& 
 
 int ZELVeloraArrayProvider::getProviderCode() {
   return 2;
+}
+
+void ZELVeloraArrayProvider::guardRequest(const CmpiCpp::CmpiContext& /*ctx*/,
+                                          const std::function<void()>& request) {
+  AutoMutex lock(_mutex.get());
+  request();
 }
 
 }  // namespace ZEL

@@ -9,13 +9,9 @@
 // discovery runs in the constructor.
 #pragma once
 
-#include "CmpiCpp/CmpiAssociationProvider.h"
-#include "CmpiCpp/CmpiIndicationProvider.h"
-#include "CmpiCpp/CmpiInstanceProvider.h"
-#include "CmpiCpp/CmpiMethodProvider.h"
+#include "CollectionProvider.h"
 #include "Logger.h"
 #include "ProviderMutex.h"
-#include "ZEL/CmpiManagedInstanceCollection.h"
 
 #include <atomic>
 #include <memory>
@@ -34,58 +30,19 @@ struct ControllerChangeLists;
 extern const std::string PROVIDER_NAME;
 extern const std::string PROVIDER_NAMESPACE;
 
-class ZELVeloraArrayProvider : public CmpiCpp::CmpiInstanceProvider,
-                               public CmpiCpp::CmpiAssociationProvider,
-                               public CmpiCpp::CmpiIndicationProvider,
-                               public CmpiCpp::CmpiMethodProvider {
+class ZELVeloraArrayProvider : public CollectionProvider {
  public:
   ZELVeloraArrayProvider(const CmpiCpp::CmpiBroker& broker, Logger& logger);
   ~ZELVeloraArrayProvider() override;
 
-  void enumInstanceNames(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& ref,
-                         CmpiCpp::CmpiObjectPathResult& result) override;
-  void enumInstances(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& ref,
-                     const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
-  void getInstance(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                   const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
-
-  const CMPIBroker* getBroker() override;
   void cleanup(const CmpiCpp::CmpiContext& ctx, bool terminating) override;
-
-  void associators(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                   const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
-                   const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
-                   const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
-  void associatorNames(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                       const CmpiCpp::CmpiName& assocClass, const CmpiCpp::CmpiName& resultClass,
-                       const CmpiCpp::CmpiName& role, const CmpiCpp::CmpiName& resultRole,
-                       CmpiCpp::CmpiObjectPathResult& result) override;
-  void references(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                  const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
-                  const char** properties, CmpiCpp::CmpiInstanceResult& result) override;
-  void referenceNames(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
-                      const CmpiCpp::CmpiName& resultClass, const CmpiCpp::CmpiName& role,
-                      CmpiCpp::CmpiObjectPathResult& result) override;
-
-  void authorizeFilter(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiSelectExp& filter,
-                       const CmpiCpp::CmpiName& className, const CmpiCpp::CmpiObjectPath& path,
-                       const CmpiCpp::CmpiName& owner) override;
-  void mustPoll(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiSelectExp& filter,
-                const CmpiCpp::CmpiName& className, const CmpiCpp::CmpiObjectPath& path) override;
-  void activateFilter(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiSelectExp& filter,
-                      const CmpiCpp::CmpiName& className, const CmpiCpp::CmpiObjectPath& path,
-                      bool firstActivation) override;
-  void deActivateFilter(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiSelectExp& filter,
-                        const CmpiCpp::CmpiName& className, const CmpiCpp::CmpiObjectPath& path,
-                        bool lastActivation) override;
-  void enableIndications(const CmpiCpp::CmpiContext& ctx) override;
-  void disableIndications(const CmpiCpp::CmpiContext& ctx) override;
-
   void invokeMethod(const CmpiCpp::CmpiContext& ctx, const CmpiCpp::CmpiObjectPath& path,
                     const CmpiCpp::CmpiName& method, const CmpiCpp::CmpiArgs& in,
                     CmpiCpp::CmpiMethodResult& result) override;
-
   int getProviderCode() override;
+
+ protected:
+  void guardRequest(const CmpiCpp::CmpiContext& ctx, const std::function<void()>& request) override;
 
  private:
   // ZELPhysloc::init(255) for the provider's life, closed also when the
@@ -132,9 +89,6 @@ class ZELVeloraArrayProvider : public CmpiCpp::CmpiInstanceProvider,
                            const CmpiCpp::CmpiArgs& in);
 
   Logger _logger;
-  CmpiManagedInstanceCollection _collection;
-  // Written by CIMOM threads, read by the worker without the lock.
-  std::atomic<bool> _indicationsEnabled{false};
   bool _heartbeatEnabled = false;
   PhyslocSession _physloc;
   // The controller data source; deleted before the location helpers close.
