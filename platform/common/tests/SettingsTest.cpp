@@ -91,13 +91,16 @@ TEST_P(SwitchTest, AcceptsTheSwitchWordsInAnyCase) {
 TEST_P(SwitchTest, BadValueGivesTheDefaultAndWarnsOncePerValue) {
   const SwitchCase& s = GetParam();
   LogCapture capture;
-  const std::string bad = std::string("maybe-") + s.variable;
+  // Each run uses values of its own: a value is warned about once per process.
+  static int run = 0;
+  ++run;
+  const std::string bad = std::string("maybe-") + s.variable + "-" + std::to_string(run);
   environment.set(s.variable, bad);
   EXPECT_EQ(s.read(), s.fallback);
   EXPECT_EQ(s.read(), s.fallback);
   EXPECT_EQ(capture.count(LogLevel::Warning, bad), 1u);
 
-  environment.set(s.variable, " 1");  // not trimmed: a different bad value
+  environment.set(s.variable, std::string(run, ' ') + "1");  // not trimmed: another bad value
   EXPECT_EQ(s.read(), s.fallback);
   EXPECT_EQ(capture.count(LogLevel::Warning, s.variable), 2u);
   for (const LogRecord& record : capture.records()) EXPECT_EQ(record.source, "ZELCommon");
