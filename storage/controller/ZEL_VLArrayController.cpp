@@ -2,6 +2,7 @@
 
 #include "CimArrays.h"
 #include "ControllerChangeDetection.h"
+#include "StatusTriple.h"
 #include "StorageIdentifiers.h"
 
 namespace ZEL {
@@ -16,19 +17,12 @@ using uint16 = unsigned short;
 using uint32 = unsigned int;
 using sint32 = int;
 
-// The status triple published for one operational status.
-struct StatusRow {
-  uint16 operationalStatus;
-  uint16 healthState;
-  const char* description;
-};
+const StatusTriple kOperatingProperly = {2, 5, "Array controller is operating properly"};
+const StatusTriple kDegraded = {3, 10, "Array controller Degraded"};
+const StatusTriple kFailed = {6, 20, "Array controller Failed"};
+const StatusTriple kUnknown = {0, 0, "Array controller Unknown"};
 
-const StatusRow kOperatingProperly = {2, 5, "Array controller is operating properly"};
-const StatusRow kDegraded = {3, 10, "Array controller Degraded"};
-const StatusRow kFailed = {6, 20, "Array controller Failed"};
-const StatusRow kUnknown = {0, 0, "Array controller Unknown"};
-
-StatusRow statusRow(const Data& data) {
+StatusTriple statusRow(const Data& data) {
   controllerOperationalStatusEnum value{};
   if (data.getControllerOperationalStatus(value) != 0) return kUnknown;
   switch (static_cast<int>(value)) {
@@ -129,7 +123,7 @@ CmpiCpp::CmpiObjectPath ZEL_VLArrayController::getPath() {
 CmpiCpp::CmpiInstance ZEL_VLArrayController::getInstance() {
   const Data data = lastData();
   const std::string location = controllerHWLocationShort(data);
-  const StatusRow status = statusRow(data);
+  const StatusTriple status = statusRow(data);
   CmpiCpp::CmpiInstance instance = newInstance(getPath());
   instance.addProperty("CreationClassName", kClassName);
   instance.addProperty("ElementName", location);
@@ -137,9 +131,7 @@ CmpiCpp::CmpiInstance ZEL_VLArrayController::getInstance() {
   instance.addProperty("NameFormat", "Other");
   instance.addProperty("OtherIdentifyingInfo", stringArray({location}));
   instance.addProperty("IdentifyingDescriptions", stringArray({"Other Vendor Specific Name"}));
-  instance.addProperty("HealthState", status.healthState);
-  instance.addProperty("OperationalStatus", uint16Array({status.operationalStatus}));
-  instance.addProperty("StatusDescriptions", stringArray({status.description}));
+  addStatusTriple(instance, status);
   instance.addProperty("EnabledDefault", static_cast<uint16>(2));
   instance.addProperty("EnabledState", static_cast<uint16>(5));
   instance.addProperty("RequestedState", static_cast<uint16>(12));

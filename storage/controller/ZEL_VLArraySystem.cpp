@@ -2,6 +2,7 @@
 
 #include "CimArrays.h"
 #include "CmpiCpp/CmpiData.h"
+#include "StatusTriple.h"
 #include "StorageIdentifiers.h"
 #include "VeloraArrayEnclosure.h"
 #include "VeloraArrayLogicalDisk.h"
@@ -138,9 +139,8 @@ CmpiCpp::CmpiInstance ZEL_VLArraySystem::getInstance() {
   instance.addProperty("NameFormat", "Other");
   instance.addProperty("OtherIdentifyingInfo", stringArray({id}));
   instance.addProperty("IdentifyingDescriptions", stringArray({"Other Vendor Specific Name"}));
-  instance.addProperty("HealthState", healthState(_status));
-  instance.addProperty("OperationalStatus", uint16Array({operationalStatus(_status)}));
-  instance.addProperty("StatusDescriptions", stringArray({_statusText}));
+  addStatusTriple(instance,
+                  StatusTriple{operationalStatus(_status), healthState(_status), _statusText});
   instance.addProperty("EnabledDefault", static_cast<unsigned short>(2));
   instance.addProperty("EnabledState", static_cast<unsigned short>(5));
   instance.addProperty("RequestedState", static_cast<unsigned short>(12));

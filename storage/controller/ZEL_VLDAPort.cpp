@@ -11,11 +11,11 @@ const char* const kArraySystemClass = "ZEL_VLArraySystem";
 
 using uint16 = unsigned short;
 
-const ArraySystemDeviceStatus kOperatingProperly = {2, 5, "Array port is operating properly"};
-const ArraySystemDeviceStatus kFailed = {6, 20, "Array port Failed"};
-const ArraySystemDeviceStatus kUnknown = {0, 0, "Array port Unknown"};
+const StatusTriple kOperatingProperly = {2, 5, "Array port is operating properly"};
+const StatusTriple kFailed = {6, 20, "Array port Failed"};
+const StatusTriple kUnknown = {0, 0, "Array port Unknown"};
 
-ArraySystemDeviceStatus portStatus(const VeloraArrayControllerData& data) {
+StatusTriple portStatus(const VeloraArrayControllerData& data) {
   controllerStatusEnum value{};
   if (data.getControllerStatus(value) != 0) return kUnknown;
   switch (value) {
@@ -60,11 +60,8 @@ void addArraySystemDeviceKeys(const CmpiCpp::CmpiInstance& instance,
   for (const auto& key : keys) instance.addProperty(key.first, key.second);
 }
 
-void addArraySystemDeviceStatus(const CmpiCpp::CmpiInstance& instance,
-                                const ArraySystemDeviceStatus& status) {
-  instance.addProperty("HealthState", status.healthState);
-  instance.addProperty("OperationalStatus", uint16Array({status.operationalStatus}));
-  instance.addProperty("StatusDescriptions", stringArray({status.description}));
+void addArraySystemDeviceStatus(const CmpiCpp::CmpiInstance& instance, const StatusTriple& status) {
+  addStatusTriple(instance, status);
   instance.addProperty("EnabledDefault", static_cast<uint16>(2));
   instance.addProperty("EnabledState", static_cast<uint16>(5));
   instance.addProperty("RequestedState", static_cast<uint16>(12));

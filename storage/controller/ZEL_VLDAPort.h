@@ -15,6 +15,7 @@
 #pragma once
 
 #include "ControllerElement.h"
+#include "StatusTriple.h"
 
 #include <string>
 #include <utility>
@@ -44,16 +45,8 @@ void addArraySystemDeviceKeys(CmpiCpp::CmpiObjectPath& path, const ArraySystemDe
 void addArraySystemDeviceKeys(const CmpiCpp::CmpiInstance& instance,
                               const ArraySystemDeviceKeys& keys);
 
-// A device status: OperationalStatus[0], HealthState, StatusDescriptions[0].
-struct ArraySystemDeviceStatus {
-  unsigned short operationalStatus;
-  unsigned short healthState;
-  const char* description;
-};
-
-// HealthState, OperationalStatus and StatusDescriptions of `status`, then
-// EnabledDefault 2, EnabledState 5 and RequestedState 12.
-void addArraySystemDeviceStatus(const CmpiCpp::CmpiInstance& instance,
-                                const ArraySystemDeviceStatus& status);
+// The status triple of `status`, then EnabledDefault 2, EnabledState 5 and
+// RequestedState 12.
+void addArraySystemDeviceStatus(const CmpiCpp::CmpiInstance& instance, const StatusTriple& status);
 
 }  // namespace ZEL

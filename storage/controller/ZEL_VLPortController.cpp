@@ -1,6 +1,7 @@
 #include "ZEL_VLPortController.h"
 
 #include "CimArrays.h"
+#include "StatusTriple.h"
 #include "StorageIdentifiers.h"
 
 namespace ZEL {
@@ -9,19 +10,12 @@ namespace {
 const char* const kClassName = "ZEL_VLPortController";
 const char* const kSystemClassName = "ZEL_VLArraySystem";
 
-// The status triple published for one operational status.
-struct StatusRow {
-  unsigned short operationalStatus;
-  unsigned short healthState;
-  const char* description;
-};
+const StatusTriple kOperatingProperly = {2, 5, "Port controller is operating properly"};
+const StatusTriple kDegraded = {3, 10, "Port controller Degraded"};
+const StatusTriple kFailed = {6, 20, "Port controller Failed"};
+const StatusTriple kUnknown = {0, 0, "Port controller Unknown"};
 
-const StatusRow kOperatingProperly = {2, 5, "Port controller is operating properly"};
-const StatusRow kDegraded = {3, 10, "Port controller Degraded"};
-const StatusRow kFailed = {6, 20, "Port controller Failed"};
-const StatusRow kUnknown = {0, 0, "Port controller Unknown"};
-
-StatusRow statusRow(const VeloraArrayControllerData& data) {
+StatusTriple statusRow(const VeloraArrayControllerData& data) {
   controllerOperationalStatusEnum value{};
   if (data.getControllerOperationalStatus(value) != 0) return kUnknown;
   switch (static_cast<int>(value)) {
@@ -78,10 +72,8 @@ CmpiCpp::CmpiInstance ZEL_VLPortController::getInstance() {
   instance.addProperty("SystemName", makeControllerId(data, controllerNumber()));
   instance.addProperty("ElementName", controllerHWLocationShort(data));
   instance.addProperty("DeviceID", deviceId(data));
-  const StatusRow status = statusRow(data);
-  instance.addProperty("HealthState", status.healthState);
-  instance.addProperty("OperationalStatus", uint16Array({status.operationalStatus}));
-  instance.addProperty("StatusDescriptions", stringArray({status.description}));
+  const StatusTriple status = statusRow(data);
+  addStatusTriple(instance, status);
   instance.addProperty("EnabledDefault", static_cast<unsigned short>(2));
   instance.addProperty("EnabledState", static_cast<unsigned short>(5));
   instance.addProperty("RequestedState", static_cast<unsigned short>(12));

@@ -8,8 +8,7 @@ namespace {
 
 const char* const kClassName = "ZEL_VLSCSIProtocolController";
 
-const ArraySystemDeviceStatus kOperatingProperly = {
-    2, 5, "Array protocol controller is operating properly"};
+const StatusTriple kOperatingProperly = {2, 5, "Array protocol controller is operating properly"};
 
 ArraySystemDeviceKeys keys(const VeloraArrayControllerData& data, int controllerNumber) {
   return arraySystemDeviceKeys(data, controllerNumber, kClassName, "DeviceID");

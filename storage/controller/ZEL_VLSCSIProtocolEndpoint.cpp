@@ -10,7 +10,7 @@ const char* const kClassName = "ZEL_VLSCSIProtocolEndpoint";
 
 using uint16 = unsigned short;
 
-const ArraySystemDeviceStatus kOperatingProperly = {2, 5, "Endpoint is operating properly"};
+const StatusTriple kOperatingProperly = {2, 5, "Endpoint is operating properly"};
 
 ArraySystemDeviceKeys keys(const VeloraArrayControllerData& data, int controllerNumber) {
   return arraySystemDeviceKeys(data, controllerNumber, kClassName, "Name");

@@ -1,0 +1,13 @@
+#include "StatusTriple.h"
+
+#include "CimArrays.h"
+
+namespace ZEL {
+
+void addStatusTriple(const CmpiCpp::CmpiInstance& instance, const StatusTriple& status) {
+  instance.addProperty("HealthState", status.healthState);
+  instance.addProperty("OperationalStatus", uint16Array({status.operationalStatus}));
+  instance.addProperty("StatusDescriptions", stringArray({status.description}));
+}
+
+}  // namespace ZEL
