@@ -32,14 +32,6 @@ struct BoardCall {
   std::string alertingElement = kPath;
 };
 
-ZEL::IndDBRec builtInRecord(int eventId) {
-  Logger log("record");
-  ZEL::IndicationDB database(log, kClass);
-  ZEL::IndDBRec record;
-  EXPECT_EQ(database.getRecord(eventId, record), ZEL::IndicationDB::kFound) << eventId;
-  return record;
-}
-
 class CntlrIndicationTest : public SenderHarness {
  protected:
   void sendBoard(const BoardCall& a) {
@@ -50,14 +42,6 @@ class CntlrIndicationTest : public SenderHarness {
                             a.failureDescription, a.cacheSize, a.cacheSerialNumber,
                             a.alertingElement, context);
     });
-  }
-  // The property names from "TrapID" on (empty when there is none).
-  static std::vector<std::string> trapPropertyNames(const IndicationPtr& ind) {
-    std::vector<std::string> names = propertyNames(ind);
-    for (size_t i = 0; i < names.size(); ++i) {
-      if (names[i] == "TrapID") return std::vector<std::string>(names.begin() + i, names.end());
-    }
-    return {};
   }
 };
 
@@ -103,7 +87,7 @@ TEST_F(CntlrIndicationTest, BoardEventsCarryTrap3015) {
               (std::vector<std::string>{"TrapID", "vntHoTrapFlags", "sysName", "vntDaCtrlrSlot",
                                         "vntDaCtrlrBoardStatus", "IndicationOIDs"}));
 
-    const ZEL::IndDBRec record = builtInRecord(c.eventId);
+    const ZEL::IndDBRec record = builtInRecord(kClass, c.eventId);
     EXPECT_EQ(value(ind, "EventID"), "string \"" + std::to_string(c.eventId) + "\"");
     EXPECT_EQ(value(ind, "Summary"), "string \"" + record.summary + "\"");
     EXPECT_EQ(value(ind, "PerceivedSeverity"),

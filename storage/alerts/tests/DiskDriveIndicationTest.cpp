@@ -47,21 +47,6 @@ std::string driveOID(int column) {
          std::to_string(kDriveIndex);
 }
 
-std::string sint32(int v) {
-  return "sint32 " + std::to_string(v);
-}
-std::string text(const std::string& v) {
-  return "string \"" + v + "\"";
-}
-
-ZEL::IndDBRec builtInRecord(int eventId) {
-  Logger log("record");
-  ZEL::IndicationDB database(log, kClass);
-  ZEL::IndDBRec record;
-  EXPECT_EQ(database.getRecord(eventId, record), ZEL::IndicationDB::kFound) << eventId;
-  return record;
-}
-
 class DiskDriveIndicationTest : public SenderHarness {
  protected:
   void sendDrive(const DriveCall& a) {
@@ -73,13 +58,6 @@ class DiskDriveIndicationTest : public SenderHarness {
                             a.failureCode, a.busNumber, a.lastFailureDescription,
                             a.failureDescription, a.alertingElement, context);
     });
-  }
-  static std::vector<std::string> trapPropertyNames(const IndicationPtr& ind) {
-    std::vector<std::string> names = propertyNames(ind);
-    for (size_t i = 0; i < names.size(); ++i) {
-      if (names[i] == "TrapID") return std::vector<std::string>(names.begin() + i, names.end());
-    }
-    return {};
   }
 };
 
@@ -169,7 +147,7 @@ TEST_F(DiskDriveIndicationTest, DriveEventsCarryTheirTrap) {
                              driveOID(64), driveOID(60), driveOID(3), driveOID(4), driveOID(51),
                              driveOID(55), driveOID(37), driveOID(50), wearOID}));
 
-    const ZEL::IndDBRec record = builtInRecord(static_cast<int>(c.eventId));
+    const ZEL::IndDBRec record = builtInRecord(kClass, static_cast<int>(c.eventId));
     EXPECT_EQ(value(ind, "EventID"), text(std::to_string(c.eventId)));
     EXPECT_EQ(value(ind, "Summary"), text(record.summary));
     EXPECT_EQ(value(ind, "PerceivedSeverity"),

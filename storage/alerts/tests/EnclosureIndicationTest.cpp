@@ -38,21 +38,6 @@ std::string boxOID(int column, const std::string& suffix = ".2.1") {
   return kBoxTable + std::to_string(column) + suffix;
 }
 
-std::string sint32(int v) {
-  return "sint32 " + std::to_string(v);
-}
-std::string text(const std::string& v) {
-  return "string \"" + v + "\"";
-}
-
-ZEL::IndDBRec builtInRecord(const std::string& alertClass, int eventId) {
-  Logger log("record");
-  ZEL::IndicationDB database(log, alertClass);
-  ZEL::IndDBRec record;
-  EXPECT_EQ(database.getRecord(eventId, record), ZEL::IndicationDB::kFound) << eventId;
-  return record;
-}
-
 class EnclosureIndicationTest : public SenderHarness {
  public:
   // Public so that the table of senders below can name them.
@@ -72,13 +57,6 @@ class EnclosureIndicationTest : public SenderHarness {
   }
 
  protected:
-  static std::vector<std::string> trapPropertyNames(const IndicationPtr& ind) {
-    std::vector<std::string> names = propertyNames(ind);
-    for (size_t i = 0; i < names.size(); ++i) {
-      if (names[i] == "TrapID") return std::vector<std::string>(names.begin() + i, names.end());
-    }
-    return {};
-  }
 };
 
 // One of the two senders, for the checks they share.

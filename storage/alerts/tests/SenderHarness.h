@@ -31,6 +31,8 @@
 #include "CmpiCpp/CmpiContext.h"
 #include "LogSink.h"
 #include "Logger.h"
+#include "ZEL/IndDBRec.h"
+#include "ZEL/IndicationDB.h"
 #include "ZEL/ZELUtil.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +155,25 @@ class SenderHarness : public testing::Test {
     }
     return names;
   }
+  // The property names from "TrapID" on (empty when there is none).
+  static std::vector<std::string> trapPropertyNames(const IndicationPtr& ind) {
+    std::vector<std::string> names = propertyNames(ind);
+    for (size_t i = 0; i < names.size(); ++i) {
+      if (names[i] == "TrapID") return std::vector<std::string>(names.begin() + i, names.end());
+    }
+    return {};
+  }
+  // The built-in database record of an event of `alertClass`, which must exist.
+  static ZEL::IndDBRec builtInRecord(const std::string& alertClass, int eventId) {
+    Logger log("record");
+    ZEL::IndicationDB database(log, alertClass);
+    ZEL::IndDBRec record;
+    EXPECT_EQ(database.getRecord(eventId, record), ZEL::IndicationDB::kFound) << eventId;
+    return record;
+  }
+  // A value as value() shows it.
+  static std::string sint32(int v) { return "sint32 " + std::to_string(v); }
+  static std::string text(const std::string& v) { return "string \"" + v + "\""; }
   // The elements of a string array property in MOF text without quotes ("NULL" when unset).
   static std::vector<std::string> stringArray(const IndicationPtr& ind, const std::string& name) {
     std::vector<std::string> out;

@@ -57,13 +57,7 @@ class VeloraArrayIndicationTest : public SenderHarness {
     sendCall(c);
     return only();
   }
-  static ZEL::IndDBRec record(int event) {
-    Logger log("test");
-    ZEL::IndicationDB db(log, kClass);
-    ZEL::IndDBRec rec;
-    EXPECT_EQ(db.getRecord(event, rec), ZEL::IndicationDB::kFound) << "event " << event;
-    return rec;
-  }
+  static ZEL::IndDBRec record(int event) { return builtInRecord(kClass, event); }
   static std::string str(const std::string& text) { return "string " + cimom::quoteMof(text); }
 };
 
