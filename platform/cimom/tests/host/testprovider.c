@@ -143,9 +143,7 @@ static const char* keyText(const CMPIObjectPath* op, const char* key) {
 }
 
 static void setChars(const CMPIInstance* inst, const char* name, const char* value) {
-  CMPIValue v;
-  v.chars = (char*)value;
-  inst->ft->setProperty(inst, name, value ? &v : NULL, CMPI_chars);
+  inst->ft->setProperty(inst, name, (const CMPIValue*)value, CMPI_chars);
 }
 
 static void setUint32(const CMPIInstance* inst, const char* name, unsigned value) {
@@ -155,9 +153,7 @@ static void setUint32(const CMPIInstance* inst, const char* name, unsigned value
 }
 
 static void addCharsKey(CMPIObjectPath* op, const char* name, const char* value) {
-  CMPIValue v;
-  v.chars = (char*)value;
-  op->ft->addKey(op, name, &v, CMPI_chars);
+  op->ft->addKey(op, name, (const CMPIValue*)value, CMPI_chars);
 }
 
 static void addUint32Arg(CMPIArgs* out, const char* name, unsigned value) {
@@ -208,8 +204,8 @@ static CMPIInstance* widgetInstance(const CMPIBroker* mb, const char* ns, const 
   v.boolean = w->enabled;
   inst->ft->setProperty(inst, "Enabled", &v, CMPI_boolean);
   for (i = 0; i < w->tagCount; ++i) {
-    v.chars = (char*)w->tags[i];
-    tags->ft->setElementAt(tags, i, &v, CMPI_chars);
+    v.string = mb->eft->newString(mb, w->tags[i], NULL);
+    tags->ft->setElementAt(tags, i, &v, CMPI_string);
   }
   v.array = tags;
   inst->ft->setProperty(inst, "Tags", &v, CMPI_stringA);
@@ -600,7 +596,6 @@ static CMPIStatus echo(const CMPIArgs* in, CMPIArgs* out, const CMPIResult* rslt
 }
 
 static CMPIStatus getCounters(Provider* p, CMPIArgs* out, const CMPIResult* rslt) {
-  CMPIValue v;
   pthread_mutex_lock(&g_lock);
   addUint32Arg(out, "FactoryCalls", p->factoryCalls);
   addUint32Arg(out, "ProviderObjects", p->objects);
@@ -609,8 +604,7 @@ static CMPIStatus getCounters(Provider* p, CMPIArgs* out, const CMPIResult* rslt
   addBooleanArg(out, "IndicationsEnabled", g_indicationsEnabled);
   addBooleanArg(out, "FilterActive", g_filterActive);
   addUint32Arg(out, "LastDeliveryRC", g_lastDeliveryRc);
-  v.chars = g_lastDeliveryMessage;
-  out->ft->addArg(out, "LastDeliveryMessage", &v, CMPI_chars);
+  out->ft->addArg(out, "LastDeliveryMessage", (const CMPIValue*)g_lastDeliveryMessage, CMPI_chars);
   addUint32Arg(out, "RejectedCalls", g_rejectedCalls);
   pthread_mutex_unlock(&g_lock);
   returnUint32(rslt, 0);
@@ -648,8 +642,8 @@ static CMPIStatus listOwn(const CMPIBroker* mb, const CMPIContext* ctx, const CM
   }
   ar = mb->eft->newArray(mb, count, CMPI_string, NULL);
   for (i = 0; i < count; ++i) {
-    v.chars = (char*)names[i];
-    ar->ft->setElementAt(ar, i, &v, CMPI_chars);
+    v.string = mb->eft->newString(mb, names[i], NULL);
+    ar->ft->setElementAt(ar, i, &v, CMPI_string);
   }
   v.array = ar;
   out->ft->addArg(out, "Names", &v, CMPI_stringA);
@@ -693,11 +687,9 @@ static CMPIStatus getEnv(const CMPIBroker* mb, const CMPIArgs* in, CMPIArgs* out
                          const CMPIResult* rslt) {
   const char* name = text(in->ft->getArg(in, "Name", NULL));
   const char* value = name ? getenv(name) : NULL;
-  CMPIValue v;
   if (!name) return status(mb, CMPI_RC_ERR_INVALID_PARAMETER, "Name must be a string");
   if (value) {
-    v.chars = (char*)value;
-    out->ft->addArg(out, "Value", &v, CMPI_chars);
+    out->ft->addArg(out, "Value", (const CMPIValue*)value, CMPI_chars);
   }
   returnUint32(rslt, value ? 1u : 0u);
   rslt->ft->returnDone(rslt);
