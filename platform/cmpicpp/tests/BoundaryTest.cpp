@@ -568,7 +568,7 @@ TEST_F(ReleasedProvider, MIsOfADestroyedProviderAnswerAnError) {
 }
 
 // A cleanup waits for the calls in progress through the provider's MIs.
-TEST_F(ReleasedProvider, CleanupWaitsForCallsInProgress) {
+TEST_F(ReleasedProvider, ConcurrentCallsFinishBeforeTheCleanup) {
   destroyOnRelease = true;
   auto* owned = new TestProvider(raw());
   CMPIInstanceMI* instance = owned->getInstanceMI();
