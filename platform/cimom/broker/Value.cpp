@@ -180,6 +180,46 @@ CMPIrc checkElementType(const CMPIArray* array, CMPIType arrayType) {
                                                                  : CMPI_RC_ERR_TYPE_MISMATCH;
 }
 
+// The bytes a value of `type` takes at the start of a CMPIValue.
+size_t sizeOfValue(CMPIType type) {
+  switch (type) {
+    case CMPI_boolean:
+      return sizeof(CMPIBoolean);
+    case CMPI_char16:
+      return sizeof(CMPIChar16);
+    case CMPI_uint8:
+    case CMPI_sint8:
+      return sizeof(CMPIUint8);
+    case CMPI_uint16:
+    case CMPI_sint16:
+      return sizeof(CMPIUint16);
+    case CMPI_uint32:
+    case CMPI_sint32:
+      return sizeof(CMPIUint32);
+    case CMPI_real32:
+      return sizeof(CMPIReal32);
+    case CMPI_uint64:
+    case CMPI_sint64:
+      return sizeof(CMPIUint64);
+    case CMPI_real64:
+      return sizeof(CMPIReal64);
+    case CMPI_ptr:
+      return sizeof(CMPIValuePtr);
+    default:  // an object or character pointer
+      return sizeof(void*);
+  }
+}
+
+// What a caller's value pointer points at, copied by its own bytes: callers pass
+// the address of a variable of the value's own type (a uint16 member of their
+// struct, say), which need not be aligned as a whole CMPIValue.
+CMPIValue readCaller(const CMPIValue* value, CMPIType type) {
+  CMPIValue copy;
+  std::memset(&copy, 0, sizeof copy);
+  std::memcpy(&copy, value, sizeOfValue(type));
+  return copy;
+}
+
 // The text a caller passed: for CMPI_chars the value pointer is the character
 // pointer itself (as providers write CMSetProperty(ci, "Name", "alpha",
 // CMPI_chars)); for CMPI_charsptr it points to a CMPIValue whose dataPtr.ptr
@@ -188,7 +228,7 @@ const char* charsOf(const CMPIValue* value, CMPIType type) {
   if (type == CMPI_chars) {
     return reinterpret_cast<const char*>(value);
   }
-  return static_cast<const char*>(value->dataPtr.ptr);
+  return static_cast<const char*>(readCaller(value, CMPI_charsptr).dataPtr.ptr);
 }
 
 CMPIData nullOf(CMPIType type) {
@@ -278,23 +318,24 @@ CMPIrc Value::from(const CMPIValue* value, CMPIType type, Value* out) {
     *out = std::move(result);
     return CMPI_RC_OK;
   }
+  const CMPIValue given = readCaller(value, normal);
   if (ownsObject(normal)) {
-    if (objectOf(*value, normal) == nullptr) {
+    if (objectOf(given, normal) == nullptr) {
       *out = std::move(result);
       return CMPI_RC_OK;
     }
     if (isArrayType(normal)) {
-      const CMPIrc rc = checkElementType(value->array, normal);
+      const CMPIrc rc = checkElementType(given.array, normal);
       if (rc != CMPI_RC_OK) {
         return rc;
       }
     }
-    const CMPIrc rc = cloneObject(*value, normal, &result._data.value);
+    const CMPIrc rc = cloneObject(given, normal, &result._data.value);
     if (rc != CMPI_RC_OK) {
       return rc;
     }
   } else {
-    copyPlain(*value, normal, &result._data.value);
+    copyPlain(given, normal, &result._data.value);
   }
   result._data.state = CMPI_goodValue;
   *out = std::move(result);
