@@ -59,7 +59,7 @@ void CmpiArgs::set(const CmpiName& name, const detail::TypedValue& value) const 
   if (name.empty()) throw CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, "argument without a name");
   CMPIArgs* args = writable();
   detail::check(detail::call(args, &CMPIArgsFT::addArg, "CMPIArgsFT.addArg", name.c_str(),
-                             &value.value, value.type));
+                             value.argument(), value.type));
 }
 
 CmpiArgs makeCmpiArgs(const CmpiBroker& broker) {

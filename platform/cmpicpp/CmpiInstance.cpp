@@ -28,7 +28,7 @@ void CmpiInstance::set(const CmpiName& name, const detail::TypedValue& value) co
   if (name.empty()) throw CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, "property without a name");
   CMPIInstance* instance = _shared->writable();
   detail::check(detail::call(instance, &CMPIInstanceFT::setProperty, "CMPIInstanceFT.setProperty",
-                             name.c_str(), &value.value, value.type));
+                             name.c_str(), value.argument(), value.type));
 }
 
 CmpiData CmpiInstance::getProperty(const CmpiName& name) const {

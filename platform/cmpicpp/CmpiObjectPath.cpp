@@ -190,7 +190,7 @@ void CmpiObjectPath::setKey(const CmpiName& name, const detail::TypedValue& valu
   if (name.empty()) throw CmpiStatus(CMPI_RC_ERR_INVALID_PARAMETER, "key without a name");
   CMPIObjectPath* path = writable();
   detail::check(detail::call(path, &CMPIObjectPathFT::addKey, "CMPIObjectPathFT.addKey",
-                             name.c_str(), &value.value, value.type));
+                             name.c_str(), value.argument(), value.type));
 }
 
 unsigned CmpiObjectPath::getKeyCount() const {

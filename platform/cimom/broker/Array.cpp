@@ -49,7 +49,9 @@ CMPIStatus setElementAt(CMPIArray* ar, CMPICount index, const CMPIValue* value, 
   if (index >= obj->data.elements.size()) {
     return makeStatus(CMPI_RC_ERR_NO_SUCH_PROPERTY);
   }
-  if (type != CMPI_null && normalizedType(type) != obj->data.type) {
+  // As strict object managers do: an element of another type than the array's
+  // own is refused, also a CMPI_chars element in an array made as CMPI_string.
+  if (type != CMPI_null && type != obj->data.type && type != obj->data.madeAs) {
     return makeStatus(CMPI_RC_ERR_TYPE_MISMATCH);
   }
   Value element(obj->data.type);
@@ -83,11 +85,13 @@ CMPIArray* newArray(CMPICount size, CMPIType type, CMPIrc* rc) {
     return nullptr;
   }
   *rc = CMPI_RC_OK;
-  return newArrayOf(elementType, std::vector<Value>(size, Value(elementType)));
+  const CMPIType madeAs = static_cast<CMPIType>(type & ~static_cast<CMPIType>(CMPI_ARRAY));
+  return adopt(
+      new ArrayObj(ArrayData{elementType, std::vector<Value>(size, Value(elementType)), madeAs}));
 }
 
 CMPIArray* newArrayOf(CMPIType type, std::vector<Value> elements) {
-  return adopt(new ArrayObj(ArrayData{type, std::move(elements)}));
+  return adopt(new ArrayObj(ArrayData{type, std::move(elements), type}));
 }
 
 }  // namespace cimom::detail

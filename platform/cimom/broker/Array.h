@@ -12,6 +12,9 @@ namespace cimom::detail {
 struct ArrayData {
   CMPIType type = CMPI_null;  // of each element (never CMPI_chars)
   std::vector<Value> elements;
+  // The element type the array was made with (CMPI_chars for an array made as
+  // one); setElementAt takes only elements of `type` or of this type.
+  CMPIType madeAs = CMPI_null;
 };
 
 extern const CMPIArrayFT kArrayFT;

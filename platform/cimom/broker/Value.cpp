@@ -161,7 +161,7 @@ void copyPlain(const CMPIValue& in, CMPIType type, CMPIValue* out) {
     case CMPI_sint64:
       out->sint64 = in.sint64;
       break;
-    default:  // CMPI_ptr, CMPI_charsptr: the pointer is copied, not what it points to
+    default:  // CMPI_ptr: the pointer is copied, not what it points to
       out->dataPtr = in.dataPtr;
       break;
   }
@@ -180,6 +180,17 @@ CMPIrc checkElementType(const CMPIArray* array, CMPIType arrayType) {
                                                                  : CMPI_RC_ERR_TYPE_MISMATCH;
 }
 
+// The text a caller passed: for CMPI_chars the value pointer is the character
+// pointer itself (as providers write CMSetProperty(ci, "Name", "alpha",
+// CMPI_chars)); for CMPI_charsptr it points to a CMPIValue whose dataPtr.ptr
+// is the character pointer.
+const char* charsOf(const CMPIValue* value, CMPIType type) {
+  if (type == CMPI_chars) {
+    return reinterpret_cast<const char*>(value);
+  }
+  return static_cast<const char*>(value->dataPtr.ptr);
+}
+
 CMPIData nullOf(CMPIType type) {
   CMPIData data;
   std::memset(&data, 0, sizeof data);
@@ -191,7 +202,7 @@ CMPIData nullOf(CMPIType type) {
 }  // namespace
 
 CMPIType normalizedType(CMPIType type) {
-  if (type == CMPI_chars) {
+  if (type == CMPI_chars || type == CMPI_charsptr) {
     return CMPI_string;
   }
   if (type == CMPI_charsA) {
@@ -209,8 +220,7 @@ bool isValueType(CMPIType type) {
   if (isArrayType(type)) {
     return isElementType(elementTypeOf(type));
   }
-  return type == CMPI_null || isSimpleType(type) || isScalarObjectType(type) || type == CMPI_ptr ||
-         type == CMPI_charsptr;
+  return type == CMPI_null || isSimpleType(type) || isScalarObjectType(type) || type == CMPI_ptr;
 }
 
 bool isKeyType(CMPIType type) {
@@ -259,9 +269,10 @@ CMPIrc Value::from(const CMPIValue* value, CMPIType type, Value* out) {
     *out = std::move(result);
     return CMPI_RC_OK;
   }
-  if (type == CMPI_chars) {
-    if (value->chars != nullptr) {
-      result._data.value.string = makeString(value->chars);
+  if (type == CMPI_chars || type == CMPI_charsptr) {
+    const char* chars = charsOf(value, type);
+    if (chars != nullptr) {
+      result._data.value.string = makeString(chars);
       result._data.state = CMPI_goodValue;
     }
     *out = std::move(result);
@@ -291,8 +302,15 @@ CMPIrc Value::from(const CMPIValue* value, CMPIType type, Value* out) {
 }
 
 CMPIrc Value::fromData(const CMPIData& data, Value* out) {
-  const bool null = (data.state & CMPI_nullValue) != 0;
-  return from(null ? nullptr : &data.value, data.type, out);
+  if ((data.state & CMPI_nullValue) != 0) {
+    return from(nullptr, data.type, out);
+  }
+  // Inside a CMPIData the union holds the character pointer; handed to a set
+  // operation, a CMPI_chars value is that pointer itself.
+  if (data.type == CMPI_chars) {
+    return from(reinterpret_cast<const CMPIValue*>(data.value.chars), data.type, out);
+  }
+  return from(&data.value, data.type, out);
 }
 
 CMPIData Value::release() {

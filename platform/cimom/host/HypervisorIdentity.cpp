@@ -71,13 +71,14 @@ CMPIInstance* instanceOf(const CMPIBroker* mb, const Json& entry, std::size_t po
   }
   CMPIObjectPath* op = mb->eft->newObjectPath(mb, HypervisorIdentity::kNamespace,
                                               HypervisorIdentity::kClassName, nullptr);
-  CMPIValue v;
-  v.chars = const_cast<char*>(id.c_str());
-  op->ft->addKey(op, "InstanceID", &v, CMPI_chars);
+  // CMPI_chars values are the character pointers themselves.
+  op->ft->addKey(op, "InstanceID", reinterpret_cast<const CMPIValue*>(id.c_str()), CMPI_chars);
   CMPIInstance* inst = mb->eft->newInstance(mb, op, nullptr);
-  inst->ft->setProperty(inst, "InstanceID", &v, CMPI_chars);
-  v.chars = const_cast<char*>(name.c_str());
-  inst->ft->setProperty(inst, "ElementName", &v, CMPI_chars);
+  inst->ft->setProperty(inst, "InstanceID", reinterpret_cast<const CMPIValue*>(id.c_str()),
+                        CMPI_chars);
+  inst->ft->setProperty(inst, "ElementName", reinterpret_cast<const CMPIValue*>(name.c_str()),
+                        CMPI_chars);
+  CMPIValue v;
   if (startTime) {
     v.dateTime = startTime;
     inst->ft->setProperty(inst, "LastStartTime", &v, CMPI_dateTime);

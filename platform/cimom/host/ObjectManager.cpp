@@ -169,9 +169,8 @@ class ObjectManager::Impl final : public Upcalls {
     MI* mi = static_cast<MI*>(got.mi);
     ContextPtr ctx(broker.newContext());
     if (ctx->ft->addEntry) {
-      CMPIValue v;
-      v.chars = const_cast<char*>(ns.c_str());
-      ctx->ft->addEntry(ctx.get(), CMPIInitNameSpace, &v, CMPI_chars);
+      ctx->ft->addEntry(ctx.get(), CMPIInitNameSpace,
+                        reinterpret_cast<const CMPIValue*>(ns.c_str()), CMPI_chars);
     }
     ResultPtr rslt(broker.newResult(into));
     const CMPIStatus st = call(mi, ctx.get(), rslt.get());

@@ -234,8 +234,7 @@ class PathParser {
         v.ref = ref.get();
         add(op, name, v, CMPI_ref);
       } else {
-        v.chars = const_cast<char*>(text.c_str());
-        add(op, name, v, CMPI_chars);
+        add(op, name, *reinterpret_cast<const CMPIValue*>(text.c_str()), CMPI_chars);
       }
       return;
     }
@@ -272,6 +271,7 @@ class PathParser {
     }
   }
 
+  // A CMPI_chars value is the character pointer itself, as CMPI passes it.
   void add(CMPIObjectPath* op, const std::string& name, const CMPIValue& v, CMPIType type) {
     CMPIStatus st = op->ft->addKey(op, name.c_str(), &v, type);
     if (st.rc != CMPI_RC_OK) fail("the broker refused key " + name);

@@ -3,6 +3,8 @@
 // AddressSanitizer, as the test broker frees what a request made when it ends.
 #include "TestBroker.h"
 
+#include <cmpimacs.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,9 +44,7 @@ TEST_F(Ownership, EverythingTheWrapperMakesSurvivesTheRequest) {
 
 TEST_F(Ownership, CopyOfABorrowedPathIsAnOwnedClone) {
   CMPIObjectPath* handedIn = raw()->eft->newObjectPath(raw(), "root/nvt", "ZEL_X", nullptr);
-  CMPIValue value = CMPIValue();
-  value.chars = const_cast<char*>("a");
-  handedIn->ft->addKey(handedIn, "Name", &value, CMPI_chars);
+  CMAddKey(handedIn, "Name", "a", CMPI_chars);
 
   const CmpiObjectPath borrowed = CmpiObjectPath::borrow(handedIn);
   EXPECT_FALSE(borrowed.isOwned());

@@ -246,6 +246,25 @@ TEST_F(ArrayTyping, ElementOfTheWrongTypeOrIndexThrows) {
   EXPECT_THROW(numbers.setElementAt(5, static_cast<unsigned short>(1)), CmpiStatus);
 }
 
+// Object managers take only elements of an array's own type: a text goes into a
+// string array as a broker-made CMPI_string, so a borrowed array, which has no
+// broker to make one, refuses it and keeps its elements.
+TEST_F(ArrayTyping, TextElementsAreBrokerStrings) {
+  const CmpiArray texts = makeCmpiArray(broker, 1, CMPI_string);
+  texts.setElementAt(0, "made");
+  const CMPIData raw = texts.get()->ft->getElementAt(texts.get(), 0, nullptr);
+  EXPECT_EQ(raw.type, CMPI_string);
+
+  const CmpiArray borrowed = CmpiArray::borrow(texts.get());
+  try {
+    borrowed.setElementAt(0, "other");
+    ADD_FAILURE() << "no exception";
+  } catch (const CmpiStatus& status) {
+    EXPECT_EQ(status.getRC(), CMPI_RC_ERR_INVALID_HANDLE);
+  }
+  EXPECT_EQ(texts.getElementAt(0).str(), "made");
+}
+
 class ArgsTyping : public BrokerTest {};
 
 TEST_F(ArgsTyping, ArgumentsAreTypedAndMissingOnesGiveNoSuchProperty) {

@@ -9,6 +9,7 @@
 
 #include <cimom/Broker.h>
 #include <cimom/Handles.h>
+#include <cmpimacs.h>
 
 #include <gtest/gtest.h>
 
@@ -63,9 +64,7 @@ class FakeCimom : public cimom::Upcalls {
     *rc = CMPIStatus{failure, nullptr};
     if (failure != CMPI_RC_OK) return nullptr;
     CMPIInstance* instance = _broker->eft->newInstance(_broker, op, nullptr);
-    CMPIValue source;
-    source.chars = const_cast<char*>("cimom");
-    instance->ft->setProperty(instance, "Source", &source, CMPI_chars);
+    CMSetProperty(instance, "Source", "cimom", CMPI_chars);
     return instance;
   }
 

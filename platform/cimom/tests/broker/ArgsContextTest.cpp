@@ -9,9 +9,10 @@ using ContextTest = ScopedBrokerTest;
 
 TEST_F(ArgsTest, ArgumentsByNameAndIndex) {
   CMPIArgs* args = mb->eft->newArgs(mb, nullptr);
-  const CMPIValue duration = uint32Value(30), name = charsValue("Base");
+  const CMPIValue duration = uint32Value(30);
+  const CMPIValue* name = chars("Base");
   ASSERT_EQ(args->ft->addArg(args, "Duration", &duration, CMPI_uint32).rc, CMPI_RC_OK);
-  ASSERT_EQ(args->ft->addArg(args, "ClassName", &name, CMPI_chars).rc, CMPI_RC_OK);
+  ASSERT_EQ(args->ft->addArg(args, "ClassName", name, CMPI_chars).rc, CMPI_RC_OK);
   EXPECT_EQ(args->ft->getArgCount(args, nullptr), 2u);
 
   CMPIStatus rc;
@@ -43,9 +44,9 @@ TEST_F(ContextTest, EntriesAddReplaceAndMiss) {
   EXPECT_EQ(rc.rc, CMPI_RC_OK);
   EXPECT_EQ(flags.type, CMPI_uint32);
 
-  const CMPIValue ns = charsValue("root/nvt"), other = charsValue("root/cimv2");
-  ASSERT_EQ(ctx->ft->addEntry(ctx, CMPIInitNameSpace, &ns, CMPI_chars).rc, CMPI_RC_OK);
-  ASSERT_EQ(ctx->ft->addEntry(ctx, CMPIInitNameSpace, &other, CMPI_chars).rc, CMPI_RC_OK);
+  const CMPIValue *ns = chars("root/nvt"), *other = chars("root/cimv2");
+  ASSERT_EQ(ctx->ft->addEntry(ctx, CMPIInitNameSpace, ns, CMPI_chars).rc, CMPI_RC_OK);
+  ASSERT_EQ(ctx->ft->addEntry(ctx, CMPIInitNameSpace, other, CMPI_chars).rc, CMPI_RC_OK);
   EXPECT_EQ(ctx->ft->getEntryCount(ctx, nullptr), 2u);
   CMPIString* name = nullptr;
   const CMPIData entry = ctx->ft->getEntryAt(ctx, 1, &name, nullptr);
@@ -58,8 +59,8 @@ TEST_F(ContextTest, EntriesAddReplaceAndMiss) {
   EXPECT_EQ(rc.rc, CMPI_RC_ERR_NO_SUCH_PROPERTY);
 
   CMPIContext* copy = ctx->ft->clone(ctx, nullptr);
-  const CMPIValue principal = charsValue("user");
-  ctx->ft->addEntry(ctx, CMPIPrincipal, &principal, CMPI_chars);
+  const CMPIValue* principal = chars("user");
+  ctx->ft->addEntry(ctx, CMPIPrincipal, principal, CMPI_chars);
   EXPECT_EQ(copy->ft->getEntryCount(copy, nullptr), 2u);
   copy->ft->release(copy);
   ctx->ft->release(ctx);

@@ -39,28 +39,33 @@ TEST_F(ArrayTest, SetElementChecksIndexAndType) {
       {"past the end", CMPI_uint16, 2, CMPI_uint16, CMPI_RC_ERR_NO_SUCH_PROPERTY},
       {"other integer", CMPI_uint16, 0, CMPI_uint32, CMPI_RC_ERR_TYPE_MISMATCH},
       {"signed for unsigned", CMPI_uint16, 0, CMPI_sint16, CMPI_RC_ERR_TYPE_MISMATCH},
-      {"chars into strings", CMPI_string, 0, CMPI_chars, CMPI_RC_OK},
+      {"chars into strings", CMPI_string, 0, CMPI_chars, CMPI_RC_ERR_TYPE_MISMATCH},
+      {"string into strings", CMPI_string, 0, CMPI_string, CMPI_RC_OK},
+      {"chars into chars", CMPI_chars, 0, CMPI_chars, CMPI_RC_OK},
+      {"string into chars", CMPI_chars, 0, CMPI_string, CMPI_RC_OK},
       {"string into booleans", CMPI_boolean, 0, CMPI_string, CMPI_RC_ERR_TYPE_MISMATCH},
       {"null into any", CMPI_boolean, 1, CMPI_null, CMPI_RC_OK},
   };
   for (const Case& c : cases) {
     CMPIArray* array = newArray(2, c.arrayType);
     CMPIValue value = zeroValue();
+    const CMPIValue* argument = &value;
     if (c.type == CMPI_chars) {
-      value = charsValue("x");
+      argument = chars("x");
     } else if (c.type == CMPI_string) {
       value = stringValue(newString("x"));
     }
-    EXPECT_EQ(array->ft->setElementAt(array, c.index, &value, c.type).rc, c.expected) << c.label;
+    EXPECT_EQ(array->ft->setElementAt(array, c.index, argument, c.type).rc, c.expected) << c.label;
   }
 }
 
+// An array made as CMPI_chars is a string array that also takes chars elements.
 TEST_F(ArrayTest, CharsArraysAreStringArrays) {
-  for (CMPIType type : {CMPIType(CMPI_chars), CMPIType(CMPI_charsA), CMPIType(CMPI_string)}) {
+  for (CMPIType type : {CMPIType(CMPI_chars), CMPIType(CMPI_charsA)}) {
     CMPIArray* array = newArray(1, type);
     EXPECT_EQ(array->ft->getSimpleType(array, nullptr), CMPI_string) << type;
-    const CMPIValue v = charsValue("text");
-    ASSERT_EQ(array->ft->setElementAt(array, 0, &v, CMPI_chars).rc, CMPI_RC_OK);
+    const CMPIValue* v = chars("text");
+    ASSERT_EQ(array->ft->setElementAt(array, 0, v, CMPI_chars).rc, CMPI_RC_OK);
     const CMPIData d = array->ft->getElementAt(array, 0, nullptr);
     EXPECT_EQ(d.type, CMPI_string);
     EXPECT_EQ(text(d.value.string), "text");
@@ -89,8 +94,9 @@ TEST_F(ArrayTest, ElementsAreCopiedAndClonesAreDeep) {
   array->ft->setElementAt(array, 0, &v, CMPI_string);
   s->ft->release(s);
   CMPIArray* copy = array->ft->clone(array, nullptr);
-  const CMPIValue other = charsValue("second");
-  array->ft->setElementAt(array, 0, &other, CMPI_chars);
+  CMPIString* other = newString("second");
+  const CMPIValue second = stringValue(other);
+  ASSERT_EQ(array->ft->setElementAt(array, 0, &second, CMPI_string).rc, CMPI_RC_OK);
 
   EXPECT_EQ(text(copy->ft->getElementAt(copy, 0, nullptr).value.string), "first");
   EXPECT_EQ(text(array->ft->getElementAt(array, 0, nullptr).value.string), "second");

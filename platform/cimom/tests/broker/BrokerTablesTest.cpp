@@ -247,8 +247,8 @@ TEST_F(BrokerTablesTest, MessagesSubstituteTheirArguments) {
 
 TEST_F(BrokerTablesTest, TypeNamesAndTextOfEveryKind) {
   CMPIObjectPath* op = newPath("root/nvt", "ZEL_Disk");
-  const CMPIValue key = charsValue("d0");
-  op->ft->addKey(op, "Name", &key, CMPI_chars);
+  const CMPIValue* key = chars("d0");
+  op->ft->addKey(op, "Name", key, CMPI_chars);
   CMPIInstance* inst = mb->eft->newInstance(mb, op, nullptr);
   const CMPIValue size = uint64Value(5);
   inst->ft->setProperty(inst, "Size", &size, CMPI_uint64);
@@ -320,8 +320,8 @@ TEST_F(BrokerTablesTest, ExtendedErrorsKeepTheirAttributes) {
   EXPECT_EQ(error->ft->setCIMStatusCodeDescription(error, nullptr).rc,
             CMPI_RC_ERR_INVALID_PARAMETER);
   CMPIArray* actions = newArray(1, CMPI_string);
-  const CMPIValue action = charsValue("replace the disk");
-  actions->ft->setElementAt(actions, 0, &action, CMPI_chars);
+  const CMPIValue action = stringValue(newString("replace the disk"));
+  ASSERT_EQ(actions->ft->setElementAt(actions, 0, &action, CMPI_string).rc, CMPI_RC_OK);
   EXPECT_EQ(error->ft->setRecommendedActions(error, actions).rc, CMPI_RC_OK);
   EXPECT_EQ(error->ft->setMessageArguments(error, newArray(1, CMPI_uint16)).rc,
             CMPI_RC_ERR_TYPE_MISMATCH);

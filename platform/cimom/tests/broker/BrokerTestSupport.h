@@ -50,10 +50,9 @@ inline CMPIValue boolValue(bool v) {
   x.boolean = v ? 1 : 0;
   return x;
 }
-inline CMPIValue charsValue(const char* v) {
-  CMPIValue x = zeroValue();
-  x.chars = const_cast<char*>(v);
-  return x;
+// A CMPI_chars value as CMPI passes it: the character pointer itself.
+inline const CMPIValue* chars(const char* v) {
+  return reinterpret_cast<const CMPIValue*>(v);
 }
 inline CMPIValue stringValue(CMPIString* v) {
   CMPIValue x = zeroValue();

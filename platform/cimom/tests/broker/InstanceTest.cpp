@@ -59,8 +59,8 @@ TEST_F(InstanceTest, PropertiesKeepTheirTypeValueAndInsertionOrder) {
   for (const SimpleCase& c : cases) {
     ASSERT_EQ(set(c.name, &c.value, c.type), CMPI_RC_OK) << c.name;
   }
-  const CMPIValue name = charsValue("disk0");
-  ASSERT_EQ(set("Name", &name, CMPI_chars), CMPI_RC_OK);
+  const CMPIValue* name = chars("disk0");
+  ASSERT_EQ(set("Name", name, CMPI_chars), CMPI_RC_OK);
 
   ASSERT_EQ(inst->ft->getPropertyCount(inst, nullptr), cases.size() + 1);
   for (CMPICount i = 0; i < cases.size(); ++i) {
@@ -80,10 +80,10 @@ TEST_F(InstanceTest, PropertiesKeepTheirTypeValueAndInsertionOrder) {
 
 TEST_F(InstanceTest, SettingAnExistingNameReplacesTheValueInPlace) {
   const CMPIValue one = uint16Value(1);
-  const CMPIValue other = charsValue("b");
+  const CMPIValue* other = chars("b");
   ASSERT_EQ(set("First", &one, CMPI_uint16), CMPI_RC_OK);
   ASSERT_EQ(set("Second", &one, CMPI_uint16), CMPI_RC_OK);
-  ASSERT_EQ(set("FIRST", &other, CMPI_chars), CMPI_RC_OK);
+  ASSERT_EQ(set("FIRST", other, CMPI_chars), CMPI_RC_OK);
 
   ASSERT_EQ(inst->ft->getPropertyCount(inst, nullptr), 2u);
   CMPIString* name = nullptr;
@@ -94,10 +94,10 @@ TEST_F(InstanceTest, SettingAnExistingNameReplacesTheValueInPlace) {
 }
 
 TEST_F(InstanceTest, NullValuesKeepTheirType) {
-  const CMPIValue nullChars = charsValue(nullptr);
+  const CMPIValue* nullChars = chars(nullptr);
   const CMPIValue nullRef = refValue(nullptr);
   ASSERT_EQ(set("Interval", nullptr, CMPI_uint16), CMPI_RC_OK);
-  ASSERT_EQ(set("Name", &nullChars, CMPI_chars), CMPI_RC_OK);
+  ASSERT_EQ(set("Name", nullChars, CMPI_chars), CMPI_RC_OK);
   ASSERT_EQ(set("Peer", &nullRef, CMPI_ref), CMPI_RC_OK);
   ASSERT_EQ(set("Nothing", nullptr, CMPI_null), CMPI_RC_OK);
 
@@ -120,8 +120,8 @@ TEST_F(InstanceTest, ObjectValuesAreCopiedIn) {
   const CMPIValue first = uint16Value(5);
   array->ft->setElementAt(array, 0, &first, CMPI_uint16);
   CMPIObjectPath* ref = newPath("root/test", "Peer");
-  const CMPIValue key = charsValue("p1");
-  ref->ft->addKey(ref, "Id", &key, CMPI_chars);
+  const CMPIValue* key = chars("p1");
+  ref->ft->addKey(ref, "Id", key, CMPI_chars);
   CMPIDateTime* dt = dateTime("20240229123456.000001+060");
 
   const CMPIValue sv = stringValue(s), av = arrayValue(array), rv = refValue(ref),
@@ -168,13 +168,13 @@ TEST_F(InstanceTest, BadNamesTypesAndMissingProperties) {
 
 TEST_F(InstanceTest, ObjectPathIsANewPathWithTheInstancesKeyValues) {
   CMPIObjectPath* op = newPath("root/test", "Test_Class");
-  const CMPIValue original = charsValue("old"), other = charsValue("x");
-  op->ft->addKey(op, "Name", &original, CMPI_chars);
-  op->ft->addKey(op, "Other", &other, CMPI_chars);
+  const CMPIValue *original = chars("old"), *other = chars("x");
+  op->ft->addKey(op, "Name", original, CMPI_chars);
+  op->ft->addKey(op, "Other", other, CMPI_chars);
   op->ft->setHostname(op, "host1");
   CMPIInstance* i = mb->eft->newInstance(mb, op, nullptr);
-  const CMPIValue name = charsValue("new");
-  i->ft->setProperty(i, "name", &name, CMPI_chars);
+  const CMPIValue* name = chars("new");
+  i->ft->setProperty(i, "name", name, CMPI_chars);
 
   CMPIStatus rc;
   CMPIObjectPath* got = i->ft->getObjectPath(i, &rc);
@@ -213,11 +213,11 @@ TEST_F(InstanceTest, PropertyFilterHidesAndDropsOtherProperties) {
 }
 
 TEST_F(InstanceTest, CloneIsDeepAndIndependent) {
-  const CMPIValue a = charsValue("a"), b = charsValue("b");
-  set("P", &a, CMPI_chars);
+  const CMPIValue *a = chars("a"), *b = chars("b");
+  set("P", a, CMPI_chars);
   CMPIInstance* copy = inst->ft->clone(inst, nullptr);
-  set("P", &b, CMPI_chars);
-  set("Q", &b, CMPI_chars);
+  set("P", b, CMPI_chars);
+  set("Q", b, CMPI_chars);
   EXPECT_EQ(copy->ft->getPropertyCount(copy, nullptr), 1u);
   EXPECT_EQ(text(copy->ft->getProperty(copy, "P", nullptr).value.string), "a");
   EXPECT_EQ(copy->ft->release(copy).rc, CMPI_RC_OK);

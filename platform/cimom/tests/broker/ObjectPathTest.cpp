@@ -15,10 +15,13 @@ class ObjectPathTest : public ScopedBrokerTest {
   static void addKey(CMPIObjectPath* path, const char* name, CMPIValue value, CMPIType type) {
     ASSERT_EQ(path->ft->addKey(path, name, &value, type).rc, CMPI_RC_OK) << name;
   }
+  static void addKey(CMPIObjectPath* path, const char* name, const char* value) {
+    ASSERT_EQ(path->ft->addKey(path, name, chars(value), CMPI_chars).rc, CMPI_RC_OK) << name;
+  }
 };
 
 TEST_F(ObjectPathTest, KeysKeepInsertionOrderAndCarryTheKeyState) {
-  addKey(op, "SystemName", charsValue("sys"), CMPI_chars);
+  addKey(op, "SystemName", "sys");
   addKey(op, "Index", uint16Value(2), CMPI_uint16);
   addKey(op, "Owner", refValue(newPath("root/nvt", "ZEL_System")), CMPI_ref);
   addKey(op, "INDEX", uint16Value(3), CMPI_uint16);  // replaces, case-insensitively
@@ -45,11 +48,11 @@ TEST_F(ObjectPathTest, MissingKeysAndBadKeysAreRefused) {
   EXPECT_EQ(rc.rc, CMPI_RC_ERR_NO_SUCH_PROPERTY);
 
   const CMPIValue v = uint16Value(1);
-  const CMPIValue nullChars = charsValue(nullptr);
+  const CMPIValue* nullChars = chars(nullptr);
   const CMPIValue array = arrayValue(newArray(1, CMPI_uint16));
   EXPECT_EQ(op->ft->addKey(op, nullptr, &v, CMPI_uint16).rc, CMPI_RC_ERR_INVALID_PARAMETER);
   EXPECT_EQ(op->ft->addKey(op, "K", nullptr, CMPI_uint16).rc, CMPI_RC_ERR_INVALID_PARAMETER);
-  EXPECT_EQ(op->ft->addKey(op, "K", &nullChars, CMPI_chars).rc, CMPI_RC_ERR_INVALID_PARAMETER);
+  EXPECT_EQ(op->ft->addKey(op, "K", nullChars, CMPI_chars).rc, CMPI_RC_ERR_INVALID_PARAMETER);
   EXPECT_EQ(op->ft->addKey(op, "K", &array, CMPI_uint16A).rc, CMPI_RC_ERR_INVALID_DATA_TYPE);
   EXPECT_EQ(op->ft->getKeyCount(op, nullptr), 0u);
 }
@@ -102,12 +105,11 @@ TEST_F(ObjectPathTest, ToStringIsDeterministic) {
       {"host", [](CMPIObjectPath* p) { p->ft->setHostname(p, "hv1"); }, "//hv1/root/nvt:ZEL_Disk"},
       {"keys in order",
        [](CMPIObjectPath* p) {
-         addKey(p, "B", charsValue("2"), CMPI_chars);
-         addKey(p, "A", charsValue("1"), CMPI_chars);
+         addKey(p, "B", "2");
+         addKey(p, "A", "1");
        },
        "root/nvt:ZEL_Disk.B=\"2\",A=\"1\""},
-      {"escaping",
-       [](CMPIObjectPath* p) { addKey(p, "Name", charsValue("say \"hi\" \\ bye"), CMPI_chars); },
+      {"escaping", [](CMPIObjectPath* p) { addKey(p, "Name", "say \"hi\" \\ bye"); },
        "root/nvt:ZEL_Disk.Name=\"say \\\"hi\\\" \\\\ bye\""},
       {"numbers and booleans",
        [](CMPIObjectPath* p) {
@@ -120,7 +122,7 @@ TEST_F(ObjectPathTest, ToStringIsDeterministic) {
       {"nested references",
        [this](CMPIObjectPath* p) {
          CMPIObjectPath* inner = newPath("root/nvt", "ZEL_System");
-         addKey(inner, "Name", charsValue("a\"b"), CMPI_chars);
+         addKey(inner, "Name", "a\"b");
          addKey(p, "Owner", refValue(inner), CMPI_ref);
        },
        "root/nvt:ZEL_Disk.Owner=\"root/nvt:ZEL_System.Name=\\\"a\\\\\\\"b\\\"\""},

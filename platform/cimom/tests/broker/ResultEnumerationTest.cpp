@@ -18,13 +18,14 @@ TEST_F(ResultTest, CollectsClonesThatOutliveTheRequest) {
     {
       CallScope request;
       CMPIInstance* inst = newInstance("root/nvt", "ZEL_Disk");
-      const CMPIValue name = charsValue("d0");
-      inst->ft->setProperty(inst, "Name", &name, CMPI_chars);
+      const CMPIValue* name = chars("d0");
+      inst->ft->setProperty(inst, "Name", name, CMPI_chars);
       EXPECT_EQ(rslt->ft->returnInstance(rslt, inst).rc, CMPI_RC_OK);
       EXPECT_EQ(rslt->ft->returnObjectPath(rslt, newPath("root/nvt", "ZEL_Disk")).rc, CMPI_RC_OK);
-      const CMPIValue code = uint32Value(17), s = charsValue("text");
+      const CMPIValue code = uint32Value(17);
+      const CMPIValue* s = chars("text");
       EXPECT_EQ(rslt->ft->returnData(rslt, &code, CMPI_uint32).rc, CMPI_RC_OK);
-      EXPECT_EQ(rslt->ft->returnData(rslt, &s, CMPI_chars).rc, CMPI_RC_OK);
+      EXPECT_EQ(rslt->ft->returnData(rslt, s, CMPI_chars).rc, CMPI_RC_OK);
       EXPECT_EQ(rslt->ft->returnData(rslt, nullptr, CMPI_uint16).rc, CMPI_RC_OK);
       CMPIError* error = mb->eft->newCMPIError(mb, "owner", "id", "message", ErrorSevLow,
                                                ErrorProbCauseOther, CMPI_RC_ERR_FAILED, nullptr);
@@ -72,8 +73,8 @@ TEST_F(EnumerationTest, ReadsCopiesInOrder) {
   std::vector<CMPIInstance*> instances;
   for (const char* name : {"a", "b"}) {
     CMPIInstance* inst = newInstance("root/cimv2", "HVX_HypervisorSoftwareIdentity");
-    const CMPIValue v = charsValue(name);
-    inst->ft->setProperty(inst, "ElementName", &v, CMPI_chars);
+    const CMPIValue* v = chars(name);
+    inst->ft->setProperty(inst, "ElementName", v, CMPI_chars);
     instances.push_back(inst);
   }
   CMPIEnumeration* en = broker.newEnumeration(instances);

@@ -40,8 +40,8 @@ TEST_F(CallScopeTest, ClonesOutliveTheScopeUntilReleased) {
   {
     CallScope scope;
     CMPIObjectPath* op = newPath("root/nvt", "ZEL_Disk");
-    const CMPIValue key = charsValue("k");
-    op->ft->addKey(op, "Name", &key, CMPI_chars);
+    const CMPIValue* key = chars("k");
+    op->ft->addKey(op, "Name", key, CMPI_chars);
     kept = op->ft->clone(op, nullptr);
     EXPECT_EQ(scope.size(), 1u);  // the clone is not the scope's
   }

@@ -1,6 +1,7 @@
 // Text forms of paths, typed values and instances, as cimhost reads and prints them.
 #include "TestSupport.h"
 
+#include <cmpimacs.h>
 #include <gmock/gmock.h>
 
 namespace cimom::test {
@@ -136,9 +137,8 @@ TEST_F(TextTest, PrintsInstancesInMof) {
   const CMPIBroker* b = mb();
   CMPIObjectPath* op = parseObjectPath(b, "root/test:TST_Thing.Name=\"t\"");
   CMPIInstance* inst = b->eft->newInstance(b, op, nullptr);
+  CMSetProperty(inst, "Text", "say \"hi\"\n", CMPI_chars);
   CMPIValue v;
-  v.chars = const_cast<char*>("say \"hi\"\n");
-  inst->ft->setProperty(inst, "Text", &v, CMPI_chars);
   inst->ft->setProperty(inst, "Missing", nullptr, CMPI_uint32);
   CMPIArray* ar = b->eft->newArray(b, 3, CMPI_uint16, nullptr);
   for (CMPICount i = 0; i < 2; ++i) {

@@ -3,6 +3,7 @@
 
 #include "cimom/HypervisorIdentity.h"
 
+#include <cmpimacs.h>
 #include <gmock/gmock.h>
 
 namespace cimom::test {
@@ -152,9 +153,7 @@ TEST_F(Upcalls, DirectUpcallsAnswerIntoTheCallersScope) {
 
   CMPIArgs* in = mb->eft->newArgs(mb, nullptr);
   CMPIArgs* out = mb->eft->newArgs(mb, nullptr);
-  CMPIValue v;
-  v.chars = const_cast<char*>("hello");
-  in->ft->addArg(in, "Text", &v, CMPI_chars);
+  CMAddArg(in, "Text", "hello", CMPI_chars);
   const CMPIData ret =
       mb->bft->invokeMethod(mb, ctx, parseObjectPath(mb, kAlpha), "Echo", in, out, &rc);
   ASSERT_EQ(rc.rc, CMPI_RC_OK);

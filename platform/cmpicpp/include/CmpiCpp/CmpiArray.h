@@ -6,8 +6,12 @@
 // handles, by an owned clone). Elements not set stay null.
 //
 // setElementAt picks the CMPI type from the C++ type (see CmpiTypedValue.h); the
-// broker checks it against the element type. Other arithmetic types do not
-// compile: cut a value to the element type at the call site, for example
+// broker checks it against the element type. A text becomes a CMPI_string
+// element made by the broker the array was made with (object managers take
+// only elements of an array's own type, and a string array's type is
+// CMPI_string); a borrowed array has no broker, so a text element set into it
+// throws CMPI_RC_ERR_INVALID_HANDLE. Other arithmetic types do not compile: cut
+// a value to the element type at the call site, for example
 // static_cast<unsigned short>(v & 0xFFFF).
 #pragma once
 
@@ -30,7 +34,8 @@ class CmpiArray {
   // A null handle: every operation but isNull() throws.
   CmpiArray() = default;
   static CmpiArray borrow(const CMPIArray* array);
-  static CmpiArray adopt(CMPIArray* array);
+  // Owns `array`; `broker` makes the string elements set into it.
+  static CmpiArray adopt(CMPIArray* array, const CmpiBroker& broker);
 
   bool isNull() const { return _shared == nullptr || _shared->object == nullptr; }
 
@@ -68,11 +73,14 @@ class CmpiArray {
 
  private:
   using Shared = detail::SharedObject<CMPIArray>;
-  explicit CmpiArray(std::shared_ptr<Shared> shared) : _shared(std::move(shared)) {}
+  CmpiArray(std::shared_ptr<Shared> shared, const CmpiBroker& broker)
+      : _shared(std::move(shared)), _broker(broker) {}
   const CMPIArray* object() const;  // throws for a null handle
   void set(unsigned index, const detail::TypedValue& value) const;
+  void setString(unsigned index, const char* chars) const;
 
   std::shared_ptr<Shared> _shared;
+  CmpiBroker _broker;  // null for a borrowed array
 };
 
 // A new array of `count` null elements of `elementType` (count 0 allowed), owned by

@@ -116,6 +116,13 @@ struct SharedObject {
 struct TypedValue {
   CMPIValue value;
   CMPIType type;
+
+  // The value argument of a CMPI set operation: for CMPI_chars the character
+  // pointer itself (CMPI reads `(const char*)value`), else the union's address.
+  const CMPIValue* argument() const {
+    if (type == CMPI_chars) return reinterpret_cast<const CMPIValue*>(value.chars);
+    return &value;
+  }
 };
 
 }  // namespace detail

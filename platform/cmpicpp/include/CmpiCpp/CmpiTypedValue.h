@@ -1,9 +1,10 @@
 // Internal: the CIM type the wrapper gives each C++ value type.
 //
 // typed() pairs a value with its CMPI type for setProperty, addKey, addArg and
-// setElementAt: const char* and std::string are strings (passed as CMPI_chars, the
-// broker stores a string), bool boolean, unsigned char uint8, unsigned short uint16,
-// unsigned int uint32, unsigned long long uint64, int sint32, CmpiArray an array of
+// setElementAt: const char* and std::string are strings (passed as CMPI_chars,
+// whose value argument is the character pointer itself; array elements become
+// broker-made CMPI_string values, see CmpiArray.h), bool boolean, unsigned char uint8, unsigned
+// short uint16, unsigned int uint32, unsigned long long uint64, int sint32, CmpiArray an array of
 // its element type, CmpiDateTime datetime, CmpiObjectPath a reference. The result
 // points into the given value and is valid while that value lives. Other arithmetic
 // and enumeration types are rejected at compile time by the Rejected alias.
