@@ -20,8 +20,8 @@
  *                    enabled, delivers a TST_Indication into "root/nvt".
  *   TST_Forms        instances "full" and "empty" carrying every form of value
  *                    a provider hands over (see g_forms): "full" with values,
- *                    "empty" with a null of each type. Methods ReturnChars and
- *                    TryElements (TestProvider).
+ *                    "empty" with a null of each type. Methods ReturnChars,
+ *                    TryElements and FieldsByAddress (TestProvider).
  *   TST_Helper       instance "helper"; method Double (TestHelperProvider)
  *   TST_WidgetOwner  association Widget=alpha, Owner=helper (TestHelperProvider)
  * Namespace "root/nvt": TST_Indication, the indication MI (enabled flag).
@@ -184,8 +184,10 @@ static CMPIInstance* widgetInstance(const CMPIBroker* mb, const char* ns, const 
   CMPIInstance* ci = namedInstance(mb, ns, "TST_Widget", w->name);
   CMPIArray* tags = stringArray(mb, w->tags, w->tagCount);
   CMPIDateTime* created = CMNewDateTimeFromChars(mb, w->created, NULL);
-  CMSetProperty(ci, "Size", &w->size, CMPI_uint16);
-  CMSetProperty(ci, "Enabled", &w->enabled, CMPI_boolean);
+  CMPIUint16 size = w->size;
+  CMPIBoolean enabled = w->enabled;
+  CMSetProperty(ci, "Size", &size, CMPI_uint16);
+  CMSetProperty(ci, "Enabled", &enabled, CMPI_boolean);
   CMSetProperty(ci, "Tags", &tags, CMPI_stringA);
   CMSetProperty(ci, "Created", &created, CMPI_dateTime);
   CMSetProperty(ci, "Description", w->description, CMPI_chars);
@@ -218,6 +220,7 @@ static CMPIInstance* autoStartInstance(const CMPIBroker* mb, const char* ns) {
   const Worker* w = workerOf(ns);
   CMPIInstance* ci = namedInstance(mb, ns, "TST_AutoStart", w->name);
   CMPIValue interval;
+  CMPIUint16 stagger = w->stagger;
   if (w->intervalType == CMPI_uint32) {
     interval.uint32 = w->interval;
   } else {
@@ -226,7 +229,7 @@ static CMPIInstance* autoStartInstance(const CMPIBroker* mb, const char* ns) {
   CMSetProperty(ci, "ProviderName", "TestProvider", CMPI_chars);
   CMSetProperty(ci, "WorkerMethodNameSpace", "root/test", CMPI_chars);
   CMSetProperty(ci, "WorkerPollInterval", &interval, w->intervalType);
-  CMSetProperty(ci, "WorkerPollIntervalStagger", &w->stagger, CMPI_uint16);
+  CMSetProperty(ci, "WorkerPollIntervalStagger", &stagger, CMPI_uint16);
   return ci;
 }
 
@@ -279,14 +282,16 @@ typedef struct {
   CMPIType type;
 } Form;
 
-static const Form g_forms[] = {
-    {"Chars", CMPI_chars},      {"String", CMPI_string},   {"CharsPtr", CMPI_charsptr},
-    {"EmptyChars", CMPI_chars}, {"Strings", CMPI_stringA}, {"Flag", CMPI_boolean},
-    {"Letter", CMPI_char16},    {"U8", CMPI_uint8},        {"U16", CMPI_uint16},
-    {"U32", CMPI_uint32},       {"U64", CMPI_uint64},      {"S8", CMPI_sint8},
-    {"S16", CMPI_sint16},       {"S32", CMPI_sint32},      {"S64", CMPI_sint64},
-    {"R32", CMPI_real32},       {"R64", CMPI_real64},      {"Moment", CMPI_dateTime},
-    {"Widget", CMPI_ref}};
+static const Form g_forms[] = {{"Chars", CMPI_chars},       {"BrokerString", CMPI_string},
+                               {"CharsPtr", CMPI_charsptr}, {"EmptyChars", CMPI_chars},
+                               {"Strings", CMPI_stringA},   {"Flag", CMPI_boolean},
+                               {"Letter", CMPI_char16},     {"U8", CMPI_uint8},
+                               {"U16", CMPI_uint16},        {"U32", CMPI_uint32},
+                               {"U64", CMPI_uint64},        {"S8", CMPI_sint8},
+                               {"S16", CMPI_sint16},        {"S32", CMPI_sint32},
+                               {"S64", CMPI_sint64},        {"R32", CMPI_real32},
+                               {"R64", CMPI_real64},        {"Moment", CMPI_dateTime},
+                               {"Widget", CMPI_ref}};
 
 static const char* const g_formNames[] = {"full", "empty"};
 static const char* const g_formStrings[] = {"first", "",
@@ -294,6 +299,7 @@ static const char* const g_formStrings[] = {"first", "",
                                             "e"};
 
 static void setFullForms(const CMPIBroker* mb, const char* ns, const CMPIInstance* ci) {
+  const char* byPointer = "handed over by pointer";
   CMPIString* string = CMNewString(mb, "made by the broker", NULL);
   CMPIValue charsPtr;
   CMPIArray* strings =
@@ -312,10 +318,10 @@ static void setFullForms(const CMPIBroker* mb, const char* ns, const CMPIInstanc
   CMPIReal64 r64 = -2.5e-300;
   CMPIDateTime* moment = CMNewDateTimeFromChars(mb, "20240229235959.123456-090", NULL);
   CMPIObjectPath* widget = namedPath(mb, ns, "TST_Widget", "alpha");
-  charsPtr.dataPtr.ptr = (void*)"handed over by pointer";
-  charsPtr.dataPtr.length = (CMPICount)strlen("handed over by pointer");
+  charsPtr.dataPtr.ptr = (void*)byPointer;
+  charsPtr.dataPtr.length = (CMPICount)strlen(byPointer);
   CMSetProperty(ci, "Chars", "plain \"chars\"\n", CMPI_chars);
-  CMSetProperty(ci, "String", &string, CMPI_string);
+  CMSetProperty(ci, "BrokerString", &string, CMPI_string);
   CMSetProperty(ci, "CharsPtr", &charsPtr, CMPI_charsptr);
   CMSetProperty(ci, "EmptyChars", "", CMPI_chars);
   CMSetProperty(ci, "Strings", &strings, CMPI_stringA);
@@ -404,6 +410,26 @@ static CMPIStatus tryElements(const CMPIBroker* mb, const CMPIArgs* out, const C
   CMAddArg(out, "WidthRC", &widthRc, CMPI_uint32);
   CMAddArg(out, "Elements", &strings, CMPI_stringA);
   return returnUint32(rslt, charsRc);
+}
+
+/* Numbers handed over by the address of a struct member, as providers hand over
+ * their own records: aligned for the member's type only, not for a CMPIValue.
+ * Out-args U8, U16, U32; returns U32. */
+typedef struct {
+  CMPIUint8 u8;
+  CMPIUint16 u16;
+  CMPIUint32 u32;
+} Fields;
+
+static const Fields g_fields = {UINT8_MAX, UINT16_MAX, UINT32_MAX};
+
+static CMPIStatus fieldsByAddress(const CMPIArgs* out, const CMPIResult* rslt) {
+  CMAddArg(out, "U8", &g_fields.u8, CMPI_uint8);
+  CMAddArg(out, "U16", &g_fields.u16, CMPI_uint16);
+  CMAddArg(out, "U32", &g_fields.u32, CMPI_uint32);
+  CMReturnData(rslt, &g_fields.u32, CMPI_uint32);
+  CMReturnDone(rslt);
+  CMReturn(CMPI_RC_OK);
 }
 
 /* ---- instance MI ------------------------------------------------------------------ */
@@ -817,6 +843,7 @@ static CMPIStatus methInvoke(CMPIMethodMI* mi, const CMPIContext* ctx, const CMP
   } else if (sameName(cls, "TST_Forms")) {
     if (sameName(method, "ReturnChars")) return returnChars(mb, ctx, in, out, rslt);
     if (sameName(method, "TryElements")) return tryElements(mb, out, rslt);
+    if (sameName(method, "FieldsByAddress")) return fieldsByAddress(out, rslt);
   } else if (sameName(cls, "TST_Widget")) {
     if (sameName(method, "Echo")) return echo(in, out, rslt);
     if (sameName(method, "GetCounters")) return getCounters(p, out, rslt);
