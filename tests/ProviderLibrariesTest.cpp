@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -20,6 +21,12 @@
 namespace {
 
 using cimom::ObjectManager;
+
+size_t occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
 
 struct Library {
   const char* providerName;
@@ -167,6 +174,70 @@ TEST(UnknownMethodTest, EachLibraryRejectsItsOwnWay) {
     }
   }
   unsetenv("ZEL_STATE_DIR");
+}
+
+// Shutdown as CIMOMs do it: one MI per provider and type, each cleaned up; or an
+// MI per registered class, and one terminating cleanup per provider and MI type,
+// the other MIs never cleaned up. Either way, in registration order or reversed,
+// each provider is cleaned up and destroyed exactly once (and AddressSanitizer
+// sees nothing freed touched and nothing leaked).
+TEST(ShutdownTest, EachProviderIsCleanedUpOnceWhateverTheCleanupPattern) {
+  const std::string log = testing::TempDir() + "shutdown-" + std::to_string(getpid()) + ".log";
+  const std::string state = testing::TempDir() + "shutdown-" + std::to_string(getpid());
+  mkdir(state.c_str(), 0700);
+  setenv("ZEL_LOG_FILE", log.c_str(), 1);
+  setenv("ZEL_STATE_DIR", state.c_str(), 1);
+  const struct {
+    const char* name;
+    cimom::MIPattern pattern;
+    bool reversed;
+  } cases[] = {
+      {"shared", cimom::MIPattern::Shared, false},
+      {"per class", cimom::MIPattern::PerClass, false},
+      {"per class, reversed", cimom::MIPattern::PerClass, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::remove(log.c_str());
+    ObjectManager::Options o;
+    o.registration = cimom::readRegistration(PROVIDER_REGISTRATION);
+    if (c.reversed) std::reverse(o.registration.begin(), o.registration.end());
+    o.libraryDirs = {PROVIDER_LIBRARY_DIR};
+    o.miPattern = c.pattern;
+    {
+      ObjectManager om(std::move(o));
+      for (const cimom::RegisteredClass& reg : om.registration()) {
+        const cimom::PathPtr cls(cimom::parseObjectPath(
+            om.broker(), reg.namespaces.front() + ":" + reg.className, true));
+        if (reg.serves(cimom::MIType::Instance)) om.enumerateInstanceNames(cls.get());
+        if (reg.serves(cimom::MIType::Indication)) om.enableIndications(cls.get());
+      }
+      for (const Library& library : kLibraries) {
+        const std::string autoStart = std::string("root/nvt:") + library.autoStartClass +
+                                      ".ProviderName=\"" + library.providerName + "\"";
+        const cimom::PathPtr p(cimom::parseObjectPath(om.broker(), autoStart, true));
+        EXPECT_TRUE(om.invokeMethod(p.get(), "PerformWork").ok());
+        om.associatorNames(p.get());
+      }
+      EXPECT_FALSE(om.loaded().empty());
+    }
+    std::ifstream in(log);
+    std::stringstream all;
+    all << in.rdbuf();
+    const std::string text = all.str();
+    for (const Library& library : kLibraries) {
+      SCOPED_TRACE(library.providerName);
+      const std::string name = library.providerName;
+      EXPECT_EQ(occurrences(text, " " + name + ":LoggedProvider: cleanup\n"), 1u);
+      const std::string destroyed = name == "ZELVeloraArray"
+                                        ? " " + name + ": dxtor() unloading provider\n"
+                                        : " " + name + ": dxtor()\n";
+      EXPECT_EQ(occurrences(text, destroyed), 1u);
+    }
+  }
+  unsetenv("ZEL_LOG_FILE");
+  unsetenv("ZEL_STATE_DIR");
+  std::remove(log.c_str());
 }
 
 TEST(ForeignProviderNameTest, EveryEntryPointReturnsNullAndNothingIsLogged) {

@@ -1,6 +1,8 @@
 // The C boundary: the entries of the four MI function tables.
 //
-// Every entry recovers the interface object from mi->hdl, rejects a null context,
+// Every entry recovers the interface object through the MI's record and link
+// (see CmpiMILink.h; an MI of a provider already cleaned up answers
+// CMPI_RC_ERR_FAILED and calls nothing), rejects a null context,
 // object path or result (and a null instance for create and modify) with
 // CMPI_RC_ERR_INVALID_PARAMETER, passes null names and property lists on as the
 // empty name and "all", calls the provider's operation and, on a normal return,
@@ -15,29 +17,23 @@
 #include "CmpiCpp/CmpiInstanceProvider.h"
 #include "CmpiCpp/CmpiMIFunctionTables.h"
 #include "CmpiCpp/CmpiMethodProvider.h"
+#include "CmpiMILink.h"
 
 #include <exception>
+#include <mutex>
+#include <shared_mutex>
 #include <string>
 
 namespace CmpiCpp {
-namespace detail {
-
-struct ProviderAccess {
-  static bool miCleanedUp(CmpiProvider& provider) { return provider.miCleanedUp(); }
-  static void released(CmpiProvider& provider) { provider.released(); }
-};
-
-}  // namespace detail
-
 namespace {
 
 // The status the CIMOM receives; never throws.
-CMPIStatus statusOf(CmpiProvider* provider, int rc, const char* msg) noexcept {
+CMPIStatus statusOf(const CMPIBroker* handle, int rc, const char* msg) noexcept {
   CMPIStatus status = detail::okStatus();
   status.rc = static_cast<CMPIrc>(rc);
-  if (provider == nullptr || msg == nullptr || *msg == '\0') return status;
+  if (handle == nullptr || msg == nullptr || *msg == '\0') return status;
   try {
-    const CmpiBroker broker(provider->getBroker());
+    const CmpiBroker broker(handle);
     if (broker.has(&CMPIBrokerEncFT::newString)) {
       CMPIStatus ignored = detail::okStatus();
       status.msg = broker.call(&CMPIBrokerEncFT::newString, "newString", msg, &ignored);
@@ -48,21 +44,60 @@ CMPIStatus statusOf(CmpiProvider* provider, int rc, const char* msg) noexcept {
   return status;
 }
 
-// Runs `body` on the interface object behind `mi`, mapping every exception.
-template <class Interface, class MI, class Body>
-CMPIStatus guarded(MI* mi, Body&& body) noexcept {
-  Interface* self = mi != nullptr ? static_cast<Interface*>(mi->hdl) : nullptr;
-  if (self == nullptr) return statusOf(nullptr, CMPI_RC_ERR_INVALID_PARAMETER, nullptr);
+constexpr const char* kCleanedUp = "the provider has been cleaned up";
+
+// Runs `body`, mapping every exception to a status.
+template <class Body>
+CMPIStatus mapped(const CMPIBroker* broker, Body&& body) noexcept {
   try {
-    body(*self);
+    body();
     return detail::okStatus();
   } catch (const CmpiStatus& status) {
-    return statusOf(self, status.getRC(), status.getMsg().c_str());
+    return statusOf(broker, status.getRC(), status.getMsg().c_str());
   } catch (const std::exception& error) {
-    return statusOf(self, CMPI_RC_ERR_FAILED, error.what());
+    return statusOf(broker, CMPI_RC_ERR_FAILED, error.what());
   } catch (...) {
-    return statusOf(self, CMPI_RC_ERR_FAILED, "unknown exception");
+    return statusOf(broker, CMPI_RC_ERR_FAILED, "unknown exception");
   }
+}
+
+// Runs `body` on the interface object behind `mi` while its provider is linked,
+// mapping every exception.
+template <class Interface, class MI, class Body>
+CMPIStatus guarded(MI* mi, Body&& body) noexcept {
+  detail::MIRecord<MI>* record = detail::recordOf(mi);
+  if (record == nullptr || record->link == nullptr) {
+    return statusOf(nullptr, CMPI_RC_ERR_INVALID_PARAMETER, nullptr);
+  }
+  detail::ProviderLink& link = *record->link;
+  std::shared_lock<std::shared_mutex> gate(link.gate);
+  if (link.provider.load() == nullptr) return statusOf(link.broker, CMPI_RC_ERR_FAILED, kCleanedUp);
+  Interface& self = *static_cast<Interface*>(record->self);
+  return mapped(link.broker, [&] { body(self); });
+}
+
+// A cleanup through `mi`: counted, and forwarded to the provider when it was the
+// last hand-out or `terminating` is set; then the provider is released. A
+// cleanup of a provider already cleaned up does nothing.
+template <class MI>
+CMPIStatus cleanupEntry(MI* mi, const CMPIContext* ctx, CMPIBoolean terminating) noexcept {
+  detail::MIRecord<MI>* record = detail::recordOf(mi);
+  if (record == nullptr || record->link == nullptr) {
+    return statusOf(nullptr, CMPI_RC_ERR_INVALID_PARAMETER, nullptr);
+  }
+  detail::ProviderLink& link = *record->link;
+  if (ctx == nullptr) return statusOf(link.broker, CMPI_RC_ERR_INVALID_PARAMETER, "null context");
+  std::unique_lock<std::shared_mutex> gate(link.gate);  // waits for calls in progress
+  CmpiProvider* provider = link.provider.load();
+  if (provider == nullptr || !detail::closeOnCleanup(link, terminating != 0)) {
+    return detail::okStatus();
+  }
+  const CMPIStatus status =
+      mapped(link.broker, [&] { provider->cleanup(CmpiContext(ctx), terminating != 0); });
+  gate.unlock();
+  // No MI reaches the provider any more: the library may destroy it.
+  detail::ProviderAccess::released(*provider);
+  return status;
 }
 
 template <class T>
@@ -89,19 +124,10 @@ void finish(const CMPIResult* rslt) {
   detail::check(detail::call(rslt, &CMPIResultFT::returnDone, "CMPIResultFT.returnDone"));
 }
 
-void cleanupOnce(CmpiProvider& provider, const CMPIContext* ctx, CMPIBoolean terminating) {
-  const CmpiContext context = contextOf(ctx);
-  if (!detail::ProviderAccess::miCleanedUp(provider)) return;
-  provider.cleanup(context, terminating != 0);
-  // The provider may be gone after this; nothing may touch it.
-  detail::ProviderAccess::released(provider);
-}
-
 // ---- instance MI ----------------------------------------------------------------
 
 CMPIStatus instanceCleanup(CMPIInstanceMI* mi, const CMPIContext* ctx, CMPIBoolean terminating) {
-  return guarded<CmpiInstanceProvider>(
-      mi, [&](CmpiInstanceProvider& p) { cleanupOnce(p, ctx, terminating); });
+  return cleanupEntry(mi, ctx, terminating);
 }
 
 CMPIStatus enumerateInstanceNames(CMPIInstanceMI* mi, const CMPIContext* ctx,
@@ -188,8 +214,7 @@ CMPIStatus execQuery(CMPIInstanceMI* mi, const CMPIContext* ctx, const CMPIResul
 
 CMPIStatus associationCleanup(CMPIAssociationMI* mi, const CMPIContext* ctx,
                               CMPIBoolean terminating) {
-  return guarded<CmpiAssociationProvider>(
-      mi, [&](CmpiAssociationProvider& p) { cleanupOnce(p, ctx, terminating); });
+  return cleanupEntry(mi, ctx, terminating);
 }
 
 CMPIStatus associators(CMPIAssociationMI* mi, const CMPIContext* ctx, const CMPIResult* rslt,
@@ -244,8 +269,7 @@ CMPIStatus referenceNames(CMPIAssociationMI* mi, const CMPIContext* ctx, const C
 // ---- method MI ------------------------------------------------------------------
 
 CMPIStatus methodCleanup(CMPIMethodMI* mi, const CMPIContext* ctx, CMPIBoolean terminating) {
-  return guarded<CmpiMethodProvider>(
-      mi, [&](CmpiMethodProvider& p) { cleanupOnce(p, ctx, terminating); });
+  return cleanupEntry(mi, ctx, terminating);
 }
 
 CMPIStatus invokeMethod(CMPIMethodMI* mi, const CMPIContext* ctx, const CMPIResult* rslt,
@@ -264,8 +288,7 @@ CMPIStatus invokeMethod(CMPIMethodMI* mi, const CMPIContext* ctx, const CMPIResu
 
 CMPIStatus indicationCleanup(CMPIIndicationMI* mi, const CMPIContext* ctx,
                              CMPIBoolean terminating) {
-  return guarded<CmpiIndicationProvider>(
-      mi, [&](CmpiIndicationProvider& p) { cleanupOnce(p, ctx, terminating); });
+  return cleanupEntry(mi, ctx, terminating);
 }
 
 CMPIStatus authorizeFilter(CMPIIndicationMI* mi, const CMPIContext* ctx,

@@ -6,6 +6,7 @@
 #include "CmpiCpp/CmpiMethodProvider.h"
 
 #include "CmpiCpp/CmpiMIFunctionTables.h"
+#include "CmpiMILink.h"
 
 namespace CmpiCpp {
 
@@ -14,16 +15,12 @@ namespace {
   throw CmpiStatus(CMPI_RC_ERR_NOT_SUPPORTED, std::string(operation) + " is not supported");
 }
 
-// Fills an MI object: hdl = the interface object, ft = the wrapper's static table.
-template <class MI, class Table>
-void initMI(MI& mi, void* handle, const Table* table) {
-  mi.hdl = handle;
-  mi.ft = const_cast<decltype(mi.ft)>(table);  // the CIMOM only reads it
-}
-}  // namespace
-
-namespace {
 std::atomic<CmpiProvider::ReleaseHandler> releaseHandler{nullptr};
+
+template <class MI>
+MI* handOut(CmpiProvider& provider, detail::MIKind kind, void* self, const void* table) {
+  return static_cast<MI*>(detail::handOutMI(provider, kind, self, table));
+}
 }  // namespace
 
 void CmpiProvider::setReleaseHandler(ReleaseHandler handler) {
@@ -35,23 +32,15 @@ void CmpiProvider::released() {
   if (handler != nullptr) handler(this);
 }
 
-bool CmpiProvider::miCleanedUp() {
-  unsigned outstanding = _miOutstanding.load();
-  while (outstanding > 0) {
-    if (_miOutstanding.compare_exchange_weak(outstanding, outstanding - 1)) {
-      return outstanding == 1;
-    }
-  }
-  return false;
+unsigned CmpiProvider::getOutstandingMIs() const {
+  return detail::outstandingMIs(*this);
 }
 
-CmpiInstanceProvider::CmpiInstanceProvider() {
-  initMI(_mi, static_cast<CmpiInstanceProvider*>(this), detail::instanceMIFT());
-}
+CmpiInstanceProvider::CmpiInstanceProvider() = default;
 
 CMPIInstanceMI* CmpiInstanceProvider::getInstanceMI() {
-  miHandedOut();
-  return &_mi;
+  return handOut<CMPIInstanceMI>(*this, detail::MIKind::Instance,
+                                 static_cast<CmpiInstanceProvider*>(this), detail::instanceMIFT());
 }
 
 void CmpiInstanceProvider::createInstance(const CmpiContext&, const CmpiObjectPath&,
@@ -73,31 +62,27 @@ void CmpiInstanceProvider::execQuery(const CmpiContext&, const CmpiObjectPath&, 
   notSupported("execQuery");
 }
 
-CmpiAssociationProvider::CmpiAssociationProvider() {
-  initMI(_mi, static_cast<CmpiAssociationProvider*>(this), detail::associationMIFT());
-}
+CmpiAssociationProvider::CmpiAssociationProvider() = default;
 
 CMPIAssociationMI* CmpiAssociationProvider::getAssociationMI() {
-  miHandedOut();
-  return &_mi;
+  return handOut<CMPIAssociationMI>(*this, detail::MIKind::Association,
+                                    static_cast<CmpiAssociationProvider*>(this),
+                                    detail::associationMIFT());
 }
 
-CmpiMethodProvider::CmpiMethodProvider() {
-  initMI(_mi, static_cast<CmpiMethodProvider*>(this), detail::methodMIFT());
-}
+CmpiMethodProvider::CmpiMethodProvider() = default;
 
 CMPIMethodMI* CmpiMethodProvider::getMethodMI() {
-  miHandedOut();
-  return &_mi;
+  return handOut<CMPIMethodMI>(*this, detail::MIKind::Method,
+                               static_cast<CmpiMethodProvider*>(this), detail::methodMIFT());
 }
 
-CmpiIndicationProvider::CmpiIndicationProvider() {
-  initMI(_mi, static_cast<CmpiIndicationProvider*>(this), detail::indicationMIFT());
-}
+CmpiIndicationProvider::CmpiIndicationProvider() = default;
 
 CMPIIndicationMI* CmpiIndicationProvider::getIndicationMI() {
-  miHandedOut();
-  return &_mi;
+  return handOut<CMPIIndicationMI>(*this, detail::MIKind::Indication,
+                                   static_cast<CmpiIndicationProvider*>(this),
+                                   detail::indicationMIFT());
 }
 
 }  // namespace CmpiCpp

@@ -40,6 +40,7 @@ struct GlobalOptions {
   std::vector<std::string> libraryDirs;
   Format format = Format::Mof;
   std::optional<std::string> hardware;  // --hardware FILE
+  MIPattern miPattern = MIPattern::Shared;  // --mi-per-class
   bool help = false;
   std::vector<std::string> command;  // the command and its words
 };
@@ -81,6 +82,8 @@ GlobalOptions parseGlobalOptions(const std::vector<std::string>& args) {
       o.libraryDirs.push_back(optionValue(args, i, "--libdir"));
     } else if (isOption(word, "--hardware")) {
       o.hardware = optionValue(args, i, "--hardware");
+    } else if (word == "--mi-per-class") {
+      o.miPattern = MIPattern::PerClass;
     } else if (isOption(word, "--format")) {
       const std::string f = optionValue(args, i, "--format");
       if (f == "mof") {
@@ -125,8 +128,8 @@ class Session {
  public:
   Session(const GlobalOptions& options, std::ostream& out, std::ostream& err,
           const std::atomic<bool>& interrupted)
-      : _om(ObjectManager::Options{
-            readRegistration(options.registration), options.libraryDirs, {}}),
+      : _om(ObjectManager::Options{readRegistration(options.registration),
+                                   options.libraryDirs, {}, options.miPattern}),
         _scheduler(_om),
         _format(options.format),
         _out(out),

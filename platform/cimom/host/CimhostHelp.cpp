@@ -30,6 +30,11 @@ Global options (before the command):
                        $ZEL_HARDWARE_DESCRIPTION for this process before any
                        provider library loads; a file that cannot be read or
                        is not JSON is an error (exit 1)
+  --mi-per-class       ask each library for an MI per registered class (one
+                       factory call each) and, at exit, clean up only one MI
+                       of each provider and MI type, with terminating true,
+                       as some CIMOMs do; the default is one MI per provider
+                       and MI type, each cleaned up at exit
   --format mof|json    output format (default: mof)
   --help, -h           this text
 

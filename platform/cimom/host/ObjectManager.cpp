@@ -91,20 +91,29 @@ class ObjectManager::Impl final : public Upcalls {
       }
     }
     for (const auto& location : locations) {
-      std::vector<std::string> providers;
-      for (const auto& reg : registration) {
-        if (reg.location == location &&
-            std::find(providers.begin(), providers.end(), reg.provider) == providers.end()) {
-          providers.push_back(reg.provider);
-        }
-      }
-      libraries.push_back(
-          std::make_unique<ProviderLibrary>(location, options.libraryDirs, providers));
+      libraries.push_back(std::make_unique<ProviderLibrary>(
+          location, options.libraryDirs, miKeys(location, options.miPattern),
+          options.miPattern));
     }
     broker.setUpcalls(this);
   }
 
   ~Impl() override { broker.setUpcalls(nullptr); }
+
+  // The MIs one library gives: one per provider, or per class with MIPattern::PerClass.
+  std::vector<ProviderLibrary::MIKey> miKeys(const std::string& location,
+                                             MIPattern pattern) const {
+    std::vector<ProviderLibrary::MIKey> keys;
+    for (const auto& reg : registration) {
+      if (reg.location != location) continue;
+      const bool known = std::any_of(keys.begin(), keys.end(), [&](const auto& key) {
+        return key.provider == reg.provider &&
+               (pattern == MIPattern::Shared || key.className == reg.className);
+      });
+      if (!known) keys.push_back(ProviderLibrary::MIKey{reg.provider, reg.className});
+    }
+    return keys;
+  }
 
   // ---- routing ----------------------------------------------------------------
 
@@ -160,7 +169,7 @@ class ObjectManager::Impl final : public Upcalls {
                  Call call) {
     Outcome out;
     CallScope scope;
-    ProviderLibrary::Acquired got = library(reg.location).acquire(broker, reg.provider, type);
+    ProviderLibrary::Acquired got = library(reg.location).acquire(broker, reg.provider, reg.className, type);
     if (!got.mi) {
       out.rc = got.rc;
       out.message = got.message;

@@ -2,6 +2,9 @@
 #include "ProviderLibrary.h"
 
 #include <dlfcn.h>
+
+#include <algorithm>
+#include <utility>
 #include <sys/stat.h>
 
 namespace cimom {
@@ -58,14 +61,15 @@ void cleanupMI(MIType type, void* mi, const CMPIContext* ctx) {
 }  // namespace
 
 ProviderLibrary::ProviderLibrary(std::string location, std::vector<std::string> libraryDirs,
-                                 const std::vector<std::string>& providers)
-    : _location(std::move(location)), _dirs(std::move(libraryDirs)) {
+                                 const std::vector<MIKey>& keys, MIPattern pattern)
+    : _location(std::move(location)), _dirs(std::move(libraryDirs)), _pattern(pattern) {
   static const MIType all[] = {MIType::Instance, MIType::Association, MIType::Method,
                                MIType::Indication};
-  for (const auto& provider : providers) {
+  for (const auto& key : keys) {
     for (MIType type : all) {
       auto slot = std::make_unique<Slot>();
-      slot->provider = provider;
+      slot->provider = key.provider;
+      slot->className = pattern == MIPattern::PerClass ? key.className : std::string();
       slot->type = type;
       _slots.push_back(std::move(slot));
     }
@@ -76,9 +80,14 @@ ProviderLibrary::~ProviderLibrary() {
   if (_handle) ::dlclose(_handle);
 }
 
-ProviderLibrary::Slot* ProviderLibrary::findSlot(const std::string& provider, MIType type) const {
+ProviderLibrary::Slot* ProviderLibrary::findSlot(const std::string& provider,
+                                                 const std::string& className,
+                                                 MIType type) const {
+  const std::string& slotClass = _pattern == MIPattern::PerClass ? className : std::string();
   for (const auto& slot : _slots) {
-    if (slot->type == type && slot->provider == provider) return slot.get();
+    if (slot->type == type && slot->provider == provider && slot->className == slotClass) {
+      return slot.get();
+    }
   }
   return nullptr;
 }
@@ -142,9 +151,10 @@ void* ProviderLibrary::create(const Broker& broker, Slot& slot, Acquired& out) {
 }
 
 ProviderLibrary::Acquired ProviderLibrary::acquire(const Broker& broker,
-                                                   const std::string& provider, MIType type) {
+                                                   const std::string& provider,
+                                                   const std::string& className, MIType type) {
   Acquired out;
-  Slot* slot = findSlot(provider, type);
+  Slot* slot = findSlot(provider, className, type);
   if (!slot) {
     out.rc = CMPI_RC_ERR_FAILED;
     out.message = "provider " + provider + " is not registered for lib" + _location + ".so";
@@ -157,6 +167,7 @@ ProviderLibrary::Acquired ProviderLibrary::acquire(const Broker& broker,
 }
 
 void ProviderLibrary::unload(const Broker& broker) {
+  std::vector<std::pair<std::string, MIType>> cleaned;  // per class: one cleanup each
   for (const auto& slot : _slots) {
     void* mi = nullptr;
     {
@@ -165,6 +176,11 @@ void ProviderLibrary::unload(const Broker& broker) {
       slot->mi = nullptr;
     }
     if (!mi) continue;
+    if (_pattern == MIPattern::PerClass) {
+      const std::pair<std::string, MIType> kind(slot->provider, slot->type);
+      if (std::find(cleaned.begin(), cleaned.end(), kind) != cleaned.end()) continue;
+      cleaned.push_back(kind);
+    }
     CallScope scope;
     ContextPtr ctx(broker.newContext());
     cleanupMI(slot->type, mi, ctx.get());

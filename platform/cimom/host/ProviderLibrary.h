@@ -7,6 +7,11 @@
 // created at the same time. A null MI is not kept: the next request asks the
 // factory again.
 //
+// With MIPattern::PerClass a slot is (provider, class, MI type): each
+// registered class gets an MI of its own from a factory call of its own, and
+// unload() cleans up only the first MI of each (provider, MI type), as some
+// CIMOMs do at shutdown; the other MIs are forgotten uncleaned.
+//
 // Ownership: the library owns its dlopen handle; the MIs belong to the provider
 // and are given back through cleanup() in unload().
 #pragma once
@@ -33,19 +38,28 @@ class ProviderLibrary {
     std::string message;
   };
 
+  // One (provider, class) per MI to make; the class is empty for MIPattern::Shared.
+  struct MIKey {
+    std::string provider;
+    std::string className;
+  };
+
   ProviderLibrary(std::string location, std::vector<std::string> libraryDirs,
-                  const std::vector<std::string>& providers);
+                  const std::vector<MIKey>& keys, MIPattern pattern);
   ~ProviderLibrary();
   ProviderLibrary(const ProviderLibrary&) = delete;
   ProviderLibrary& operator=(const ProviderLibrary&) = delete;
 
   const std::string& location() const { return _location; }
 
-  // The MI of `provider` for `type`, made on first need. Thread-safe.
-  Acquired acquire(const Broker& broker, const std::string& provider, MIType type);
+  // The MI of `provider` (and, per class, `className`) for `type`, made on first
+  // need. Thread-safe.
+  Acquired acquire(const Broker& broker, const std::string& provider,
+                   const std::string& className, MIType type);
 
-  // Calls cleanup(terminating) on every MI held, forgets them and dlcloses
-  // the library. No request may be using the MIs.
+  // Calls cleanup(terminating) on every MI held (per class: on the first of each
+  // provider and type), forgets them and dlcloses the library. No request may be
+  // using the MIs.
   void unload(const Broker& broker);
 
   std::vector<LoadedMI> loaded() const;
@@ -53,18 +67,20 @@ class ProviderLibrary {
  private:
   struct Slot {
     std::string provider;
+    std::string className;  // empty for MIPattern::Shared
     MIType type;
     mutable std::mutex mutex;
     void* mi = nullptr;
   };
 
-  Slot* findSlot(const std::string& provider, MIType type) const;
+  Slot* findSlot(const std::string& provider, const std::string& className, MIType type) const;
   void* symbol(const char* name, std::string& error);
   std::string findFile() const;
   void* create(const Broker& broker, Slot& slot, Acquired& out);
 
   std::string _location;
   std::vector<std::string> _dirs;
+  MIPattern _pattern;
   std::vector<std::unique_ptr<Slot>> _slots;  // fixed after construction
   std::mutex _handleMutex;
   void* _handle = nullptr;

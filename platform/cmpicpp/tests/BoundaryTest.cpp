@@ -284,16 +284,17 @@ class Boundary : public BrokerTest {
   const CMPIObjectPath* op;
 };
 
-TEST_F(Boundary, TablesAreCurrentVersionAndPointBackAtTheProvider) {
+TEST_F(Boundary, TablesAreCurrentVersionAndOneMIIsHandedOutPerKind) {
   EXPECT_EQ(instanceMI->ft->ftVersion, CMPICurrentVersion);
   EXPECT_EQ(instanceMI->ft->miVersion, CMPICurrentVersion);
   EXPECT_NE(instanceMI->ft->miName, nullptr);
   EXPECT_EQ(associationMI->ft->ftVersion, CMPICurrentVersion);
   EXPECT_EQ(methodMI->ft->ftVersion, CMPICurrentVersion);
   EXPECT_EQ(indicationMI->ft->ftVersion, CMPICurrentVersion);
-  EXPECT_EQ(instanceMI->hdl, static_cast<void*>(static_cast<CmpiInstanceProvider*>(&provider)));
-  EXPECT_EQ(methodMI->hdl, static_cast<void*>(static_cast<CmpiMethodProvider*>(&provider)));
-  EXPECT_EQ(provider.getInstanceMI(), instanceMI);
+  EXPECT_NE(instanceMI->hdl, nullptr);
+  EXPECT_NE(static_cast<void*>(instanceMI), static_cast<void*>(methodMI));
+  EXPECT_EQ(provider.getInstanceMI(), instanceMI);  // the same MI, one more hand-out
+  EXPECT_EQ(provider.getOutstandingMIs(), 5u);
 }
 
 TEST_F(Boundary, NormalReturnAnswersAndFinishesTheResult) {
@@ -481,6 +482,121 @@ TEST_F(Boundary, CleanupIsForwardedOnceWhenTheLastMIIsCleanedUp) {
   EXPECT_EQ(again->ft->cleanup(again, ctx, 0).rc, CMPI_RC_OK);
   EXPECT_EQ(provider.cleanups, 2);
   EXPECT_FALSE(provider.lastTerminating);
+}
+
+// The release handler of these tests: records the provider and, when asked to,
+// destroys it, as a library does.
+std::vector<CmpiProvider*> released;
+bool destroyOnRelease = false;
+void recordRelease(CmpiProvider* provider) {
+  released.push_back(provider);
+  if (destroyOnRelease) delete provider;
+}
+
+class ReleasedProvider : public Boundary {
+ protected:
+  ReleasedProvider() {
+    released.clear();
+    destroyOnRelease = false;
+    CmpiProvider::setReleaseHandler(recordRelease);
+  }
+  ~ReleasedProvider() override { CmpiProvider::setReleaseHandler(nullptr); }
+};
+
+// A CIMOM that asked for an MI once per class and cleans up each MI type once at
+// shutdown: the first terminating cleanup runs the provider's cleanup and
+// releases it; the MIs still held answer an error and reach nothing.
+TEST_F(ReleasedProvider, TerminatingCleanupRunsOnceWhileOtherMIsAreOutstanding) {
+  provider.getInstanceMI();
+  provider.getMethodMI();
+  EXPECT_EQ(indicationMI->ft->cleanup(indicationMI, ctx, 1).rc, CMPI_RC_OK);
+  EXPECT_EQ(provider.cleanups, 1);
+  EXPECT_TRUE(provider.lastTerminating);
+  EXPECT_EQ(released, std::vector<CmpiProvider*>{&provider});
+  EXPECT_EQ(provider.getOutstandingMIs(), 0u);
+
+  const int calls = provider.calls;
+  for (const EntryCase& entry : overridden()) {
+    const Outcome out = run(entry.call);
+    EXPECT_EQ(out.rc, CMPI_RC_ERR_FAILED) << entry.name;
+    EXPECT_EQ(out.msg, "the provider has been cleaned up") << entry.name;
+  }
+  EXPECT_EQ(provider.calls, calls);
+
+  EXPECT_EQ(instanceMI->ft->cleanup(instanceMI, ctx, 1).rc, CMPI_RC_OK);
+  EXPECT_EQ(methodMI->ft->cleanup(methodMI, ctx, 0).rc, CMPI_RC_OK);
+  EXPECT_EQ(provider.cleanups, 1);
+  EXPECT_EQ(released.size(), 1u);
+}
+
+// Without `terminating`, every hand-out must be cleaned up first.
+TEST_F(ReleasedProvider, NonTerminatingCleanupCountsEveryHandOut) {
+  CMPIInstanceMI* second = provider.getInstanceMI();
+  EXPECT_EQ(second, instanceMI);
+  EXPECT_EQ(instanceMI->ft->cleanup(instanceMI, ctx, 0).rc, CMPI_RC_OK);
+  EXPECT_EQ(associationMI->ft->cleanup(associationMI, ctx, 0).rc, CMPI_RC_OK);
+  EXPECT_EQ(methodMI->ft->cleanup(methodMI, ctx, 0).rc, CMPI_RC_OK);
+  EXPECT_EQ(indicationMI->ft->cleanup(indicationMI, ctx, 0).rc, CMPI_RC_OK);
+  EXPECT_EQ(provider.cleanups, 0);
+  EXPECT_TRUE(released.empty());
+  EXPECT_EQ(run(overridden()[1].call).rc, CMPI_RC_OK);  // still served
+  EXPECT_EQ(second->ft->cleanup(second, ctx, 0).rc, CMPI_RC_OK);
+  EXPECT_EQ(provider.cleanups, 1);
+  EXPECT_EQ(released.size(), 1u);
+}
+
+// The library destroys the provider on release; the MIs the CIMOM still holds
+// stay valid memory and answer an error (AddressSanitizer checks that nothing
+// freed is touched).
+TEST_F(ReleasedProvider, MIsOfADestroyedProviderAnswerAnError) {
+  destroyOnRelease = true;
+  auto* owned = new TestProvider(raw());
+  CMPIInstanceMI* instance = owned->getInstanceMI();
+  CMPIMethodMI* method = owned->getMethodMI();
+  owned->getMethodMI();
+  EXPECT_EQ(method->ft->cleanup(method, ctx, 1).rc, CMPI_RC_OK);
+  ASSERT_EQ(released.size(), 1u);  // and destroyed
+
+  const Outcome out = run([&](const CMPIResult* r) {
+    return instance->ft->enumerateInstances(instance, ctx, r, op, nullptr);
+  });
+  EXPECT_EQ(out.rc, CMPI_RC_ERR_FAILED);
+  EXPECT_EQ(out.instances, 0u);
+  EXPECT_EQ(instance->ft->cleanup(instance, ctx, 1).rc, CMPI_RC_OK);
+  EXPECT_EQ(method->ft->cleanup(method, ctx, 1).rc, CMPI_RC_OK);
+  EXPECT_EQ(released.size(), 1u);
+}
+
+// A cleanup waits for the calls in progress through the provider's MIs.
+TEST_F(ReleasedProvider, ConcurrentCallsFinishBeforeTheCleanup) {
+  destroyOnRelease = true;
+  auto* owned = new TestProvider(raw());
+  CMPIInstanceMI* instance = owned->getInstanceMI();
+  CMPIMethodMI* method = owned->getMethodMI();
+  std::atomic<int> answered{0};
+  std::atomic<int> refused{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&] {
+      for (int n = 0; n < 50; ++n) {
+        cimom::CallScope scope;
+        cimom::ResultData collected;
+        CMPIResult* rslt = _cimom.newResult(collected);
+        CMPIContext* context = _cimom.newContext();
+        CMPIObjectPath* path = raw()->eft->newObjectPath(raw(), "root/nvt", "ZEL_X", nullptr);
+        const CMPIStatus status =
+            instance->ft->enumerateInstances(instance, context, rslt, path, nullptr);
+        if (status.rc == CMPI_RC_OK && collected.instances.size() == 1) ++answered;
+        if (status.rc == CMPI_RC_ERR_FAILED && collected.instances.empty()) ++refused;
+        context->ft->release(context);
+        rslt->ft->release(rslt);
+      }
+    });
+  }
+  EXPECT_EQ(method->ft->cleanup(method, ctx, 1).rc, CMPI_RC_OK);
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(answered + refused, 200);
+  EXPECT_EQ(released.size(), 1u);
 }
 
 TEST_F(Boundary, CleanupWithANullContextIsRejected) {

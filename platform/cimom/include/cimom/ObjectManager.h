@@ -75,6 +75,13 @@ struct Indication {
   InstancePtr instance;
 };
 
+// How MIs are asked for and given back. Shared: one MI per (provider, MI type),
+// each cleaned up with `terminating` true at unload. PerClass: one MI per
+// registered class and MI type, each from a factory call of its own, and at
+// unload one terminating cleanup per (provider, MI type) only, the others left
+// uncleaned, as some CIMOMs shut down.
+enum class MIPattern { Shared, PerClass };
+
 // One MI the object manager currently holds.
 struct LoadedMI {
   std::string location;
@@ -88,6 +95,7 @@ class ObjectManager {
     std::vector<RegisteredClass> registration;
     std::vector<std::string> libraryDirs;  // searched in order
     Broker::Options broker;
+    MIPattern miPattern = MIPattern::Shared;
   };
 
   explicit ObjectManager(Options options);

@@ -1,9 +1,9 @@
 // CmpiAssociationProvider: the association interface of a provider.
 //
-// Owns the CMPIAssociationMI handed to the CIMOM (hdl = this interface, ft = the
-// wrapper's static table); it lives as long as the provider. A filter the CIMOM
-// leaves null (association class, result class, role, result role) arrives as
-// the empty name, meaning "any"; `properties` null means all properties.
+// Its CMPIAssociationMI is handed to the CIMOM by getAssociationMI() (see
+// CmpiProvider.h for the MI's lifetime). A filter the CIMOM leaves null (association
+// class, result class, role, result role) arrives as the empty name, meaning "any";
+// `properties` null means all properties.
 #pragma once
 
 #include "CmpiCpp/CmpiContext.h"
@@ -39,9 +39,6 @@ class CmpiAssociationProvider : public virtual CmpiProvider {
 
  protected:
   CmpiAssociationProvider();
-
- private:
-  CMPIAssociationMI _mi;
 };
 
 }  // namespace CmpiCpp

@@ -1,8 +1,8 @@
 // CmpiIndicationProvider: the indication interface of a provider.
 //
-// Owns the CMPIIndicationMI handed to the CIMOM (hdl = this interface, ft = the
-// wrapper's static table); it lives as long as the provider. The filter may be a
-// null expression; a null class name or owner arrives as the empty name.
+// Its CMPIIndicationMI is handed to the CIMOM by getIndicationMI() (see CmpiProvider.h
+// for the MI's lifetime). The filter may be a null expression; a null class name or
+// owner arrives as the empty name.
 #pragma once
 
 #include "CmpiCpp/CmpiContext.h"
@@ -36,9 +36,6 @@ class CmpiIndicationProvider : public virtual CmpiProvider {
 
  protected:
   CmpiIndicationProvider();
-
- private:
-  CMPIIndicationMI _mi;
 };
 
 }  // namespace CmpiCpp

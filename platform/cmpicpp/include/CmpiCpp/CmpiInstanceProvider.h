@@ -1,11 +1,10 @@
 // CmpiInstanceProvider: the instance interface of a provider.
 //
-// Owns the CMPIInstanceMI handed to the CIMOM (hdl = this interface, ft = the
-// wrapper's static table); it lives as long as the provider. The table entries
-// check the CIMOM's arguments, call these operations, finish the result and turn
-// every exception into the request's status (see CmpiProvider.h for cleanup).
-// Arguments are valid for the call only; `properties` is a null-terminated list,
-// null meaning all properties.
+// Its CMPIInstanceMI is handed to the CIMOM by getInstanceMI() (see CmpiProvider.h for
+// the MI's lifetime). The table entries check the CIMOM's arguments, call these
+// operations, finish the result and turn every exception into the request's status (see
+// CmpiProvider.h for cleanup). Arguments are valid for the call only; `properties` is a
+// null-terminated list, null meaning all properties.
 #pragma once
 
 #include "CmpiCpp/CmpiContext.h"
@@ -45,9 +44,6 @@ class CmpiInstanceProvider : public virtual CmpiProvider {
 
  protected:
   CmpiInstanceProvider();
-
- private:
-  CMPIInstanceMI _mi;
 };
 
 }  // namespace CmpiCpp

@@ -1,10 +1,9 @@
 // CmpiMethodProvider: the method interface of a provider.
 //
-// Owns the CMPIMethodMI handed to the CIMOM (hdl = this interface, ft = the
-// wrapper's static table); it lives as long as the provider. The method name
-// keeps the case the CIMOM sent; in-arguments the CIMOM left null arrive as a null
-// CmpiArgs (no arguments). The entry calls returnDone after the provider's
-// returnData.
+// Its CMPIMethodMI is handed to the CIMOM by getMethodMI() (see CmpiProvider.h for the
+// MI's lifetime). The method name keeps the case the CIMOM sent; in-arguments the CIMOM
+// left null arrive as a null CmpiArgs (no arguments). The entry calls returnDone after
+// the provider's returnData.
 #pragma once
 
 #include "CmpiCpp/CmpiArgs.h"
@@ -29,9 +28,6 @@ class CmpiMethodProvider : public virtual CmpiProvider {
 
  protected:
   CmpiMethodProvider();
-
- private:
-  CMPIMethodMI _mi;
 };
 
 }  // namespace CmpiCpp
