@@ -1,11 +1,14 @@
 /*
- * A provider library for the object manager's tests, in plain C99.
+ * A provider library for the object manager's tests, in plain C99, written the
+ * way CMPI providers are: through the macros of cmpimacs.h, CMPI_chars values
+ * handed over as the character pointer itself, numbers and broker objects
+ * through the address of a variable of their type.
  *
  * It answers to two provider names, "TestProvider" and "TestHelperProvider";
  * any other name gets null MIs. Each name has one provider record, built on
  * its first factory call; all four MIs of a name share it as their hdl.
  *
- * Namespace "root/test":
+ * Namespace "root/test" (the classes are described in testprovider.mof):
  *   TST_Widget       instances "alpha" and "beta" (key Name; Size uint16,
  *                    Enabled boolean, Tags string[], Created datetime,
  *                    Description string); modifyInstance records Enabled.
@@ -15,6 +18,10 @@
  *                    other namespaces describe other work (see g_workers).
  *                    Method PerformWork counts calls and, with indications
  *                    enabled, delivers a TST_Indication into "root/nvt".
+ *   TST_Forms        instances "full" and "empty" carrying every form of value
+ *                    a provider hands over (see g_forms): "full" with values,
+ *                    "empty" with a null of each type. Methods ReturnChars,
+ *                    TryElements and FieldsByAddress (TestProvider).
  *   TST_Helper       instance "helper"; method Double (TestHelperProvider)
  *   TST_WidgetOwner  association Widget=alpha, Owner=helper (TestHelperProvider)
  * Namespace "root/nvt": TST_Indication, the indication MI (enabled flag).
@@ -28,6 +35,7 @@
 #include <cmpimacs.h>
 
 #include <pthread.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -50,7 +58,7 @@ typedef struct {
 
 typedef struct {
   const char* name;
-  unsigned short size;
+  CMPIUint16 size;
   CMPIBoolean enabled;
   const char* tags[2];
   unsigned tagCount;
@@ -109,78 +117,58 @@ static Provider* providerOf(void* hdl) {
   return (Provider*)hdl;
 }
 
-static CMPIStatus status(const CMPIBroker* mb, CMPIrc rc, const char* msg) {
-  CMPIStatus st;
-  st.rc = rc;
-  st.msg = msg ? mb->eft->newString(mb, msg, NULL) : NULL;
-  return st;
-}
-
-static CMPIStatus ok(void) {
-  CMPIStatus st = {CMPI_RC_OK, NULL};
-  return st;
-}
-
+/* The characters of a string value; NULL when it is null, missing or no string. */
 static const char* text(CMPIData d) {
-  if (d.state & (CMPI_nullValue | CMPI_notFound)) return NULL;
-  if (d.type == CMPI_string && d.value.string) return CMGetCharsPtr(d.value.string, NULL);
-  if (d.type == CMPI_chars) return d.value.chars;
-  return NULL;
+  if (CMIsNullValue(d) || (d.state & CMPI_notFound)) return NULL;
+  if (d.type != CMPI_string || !d.value.string) return NULL;
+  return CMGetCharsPtr(d.value.string, NULL);
 }
 
 static const char* className(const CMPIObjectPath* op) {
-  CMPIString* s = op->ft->getClassName(op, NULL);
+  CMPIString* s = CMGetClassName(op, NULL);
   return s ? CMGetCharsPtr(s, NULL) : "";
 }
 
 static const char* nameSpace(const CMPIObjectPath* op) {
-  CMPIString* s = op->ft->getNameSpace(op, NULL);
+  CMPIString* s = CMGetNameSpace(op, NULL);
   return s ? CMGetCharsPtr(s, NULL) : "";
 }
 
 static const char* keyText(const CMPIObjectPath* op, const char* key) {
-  return text(op->ft->getKey(op, key, NULL));
+  return text(CMGetKey(op, key, NULL));
 }
 
-static void setChars(const CMPIInstance* inst, const char* name, const char* value) {
-  inst->ft->setProperty(inst, name, (const CMPIValue*)value, CMPI_chars);
-}
-
-static void setUint32(const CMPIInstance* inst, const char* name, unsigned value) {
-  CMPIValue v;
-  v.uint32 = value;
-  inst->ft->setProperty(inst, name, &v, CMPI_uint32);
-}
-
-static void addCharsKey(CMPIObjectPath* op, const char* name, const char* value) {
-  op->ft->addKey(op, name, (const CMPIValue*)value, CMPI_chars);
-}
-
-static void addUint32Arg(CMPIArgs* out, const char* name, unsigned value) {
-  CMPIValue v;
-  v.uint32 = value;
-  out->ft->addArg(out, name, &v, CMPI_uint32);
-}
-
-static void addBooleanArg(CMPIArgs* out, const char* name, CMPIBoolean value) {
-  CMPIValue v;
-  v.boolean = value;
-  out->ft->addArg(out, name, &v, CMPI_boolean);
-}
-
-static void returnUint32(const CMPIResult* rslt, unsigned value) {
-  CMPIValue v;
-  v.uint32 = value;
-  rslt->ft->returnData(rslt, &v, CMPI_uint32);
+static CMPIStatus returnUint32(const CMPIResult* rslt, CMPIUint32 value) {
+  CMReturnData(rslt, &value, CMPI_uint32);
+  CMReturnDone(rslt);
+  CMReturn(CMPI_RC_OK);
 }
 
 /* ---- objects ------------------------------------------------------------------ */
 
 static CMPIObjectPath* namedPath(const CMPIBroker* mb, const char* ns, const char* cls,
                                  const char* name) {
-  CMPIObjectPath* op = mb->eft->newObjectPath(mb, ns, cls, NULL);
-  addCharsKey(op, "Name", name);
+  CMPIObjectPath* op = CMNewObjectPath(mb, ns, cls, NULL);
+  CMAddKey(op, "Name", name, CMPI_chars);
   return op;
+}
+
+static CMPIInstance* namedInstance(const CMPIBroker* mb, const char* ns, const char* cls,
+                                   const char* name) {
+  CMPIInstance* ci = CMNewInstance(mb, namedPath(mb, ns, cls, name), NULL);
+  CMSetProperty(ci, "Name", name, CMPI_chars);
+  return ci;
+}
+
+/* A string array of `count` texts, each element a broker string. */
+static CMPIArray* stringArray(const CMPIBroker* mb, const char* const* texts, unsigned count) {
+  CMPIArray* ar = CMNewArray(mb, count, CMPI_string, NULL);
+  unsigned i;
+  for (i = 0; i < count; ++i) {
+    CMPIString* s = CMNewString(mb, texts[i], NULL);
+    CMSetArrayElementAt(ar, i, &s, CMPI_string);
+  }
+  return ar;
 }
 
 static const Widget* findWidget(const char* name) {
@@ -193,41 +181,25 @@ static const Widget* findWidget(const char* name) {
 
 /* Called with g_lock held. */
 static CMPIInstance* widgetInstance(const CMPIBroker* mb, const char* ns, const Widget* w) {
-  CMPIObjectPath* op = namedPath(mb, ns, "TST_Widget", w->name);
-  CMPIInstance* inst = mb->eft->newInstance(mb, op, NULL);
-  CMPIArray* tags = mb->eft->newArray(mb, w->tagCount, CMPI_string, NULL);
-  CMPIValue v;
-  unsigned i;
-  setChars(inst, "Name", w->name);
-  v.uint16 = w->size;
-  inst->ft->setProperty(inst, "Size", &v, CMPI_uint16);
-  v.boolean = w->enabled;
-  inst->ft->setProperty(inst, "Enabled", &v, CMPI_boolean);
-  for (i = 0; i < w->tagCount; ++i) {
-    v.string = mb->eft->newString(mb, w->tags[i], NULL);
-    tags->ft->setElementAt(tags, i, &v, CMPI_string);
-  }
-  v.array = tags;
-  inst->ft->setProperty(inst, "Tags", &v, CMPI_stringA);
-  v.dateTime = mb->eft->newDateTimeFromChars(mb, w->created, NULL);
-  inst->ft->setProperty(inst, "Created", &v, CMPI_dateTime);
-  setChars(inst, "Description", w->description);
-  return inst;
-}
-
-static CMPIInstance* namedInstance(const CMPIBroker* mb, const char* ns, const char* cls,
-                                   const char* name) {
-  CMPIInstance* inst = mb->eft->newInstance(mb, namedPath(mb, ns, cls, name), NULL);
-  setChars(inst, "Name", name);
-  return inst;
+  CMPIInstance* ci = namedInstance(mb, ns, "TST_Widget", w->name);
+  CMPIArray* tags = stringArray(mb, w->tags, w->tagCount);
+  CMPIDateTime* created = CMNewDateTimeFromChars(mb, w->created, NULL);
+  CMPIUint16 size = w->size;
+  CMPIBoolean enabled = w->enabled;
+  CMSetProperty(ci, "Size", &size, CMPI_uint16);
+  CMSetProperty(ci, "Enabled", &enabled, CMPI_boolean);
+  CMSetProperty(ci, "Tags", &tags, CMPI_stringA);
+  CMSetProperty(ci, "Created", &created, CMPI_dateTime);
+  CMSetProperty(ci, "Description", w->description, CMPI_chars);
+  return ci;
 }
 
 /* The periodic work each namespace describes; unknown namespaces use the first. */
 typedef struct {
   const char* ns;
   const char* name;
-  unsigned short interval;
-  unsigned short stagger;
+  CMPIUint16 interval;
+  CMPIUint16 stagger;
   CMPIType intervalType; /* root/broken has a mistyped interval */
 } Worker;
 
@@ -246,19 +218,19 @@ static const Worker* workerOf(const char* ns) {
 
 static CMPIInstance* autoStartInstance(const CMPIBroker* mb, const char* ns) {
   const Worker* w = workerOf(ns);
-  CMPIInstance* inst = namedInstance(mb, ns, "TST_AutoStart", w->name);
-  CMPIValue v;
-  setChars(inst, "ProviderName", "TestProvider");
-  setChars(inst, "WorkerMethodNameSpace", "root/test");
+  CMPIInstance* ci = namedInstance(mb, ns, "TST_AutoStart", w->name);
+  CMPIValue interval;
+  CMPIUint16 stagger = w->stagger;
   if (w->intervalType == CMPI_uint32) {
-    v.uint32 = w->interval;
+    interval.uint32 = w->interval;
   } else {
-    v.uint16 = w->interval;
+    interval.uint16 = w->interval;
   }
-  inst->ft->setProperty(inst, "WorkerPollInterval", &v, w->intervalType);
-  v.uint16 = w->stagger;
-  inst->ft->setProperty(inst, "WorkerPollIntervalStagger", &v, CMPI_uint16);
-  return inst;
+  CMSetProperty(ci, "ProviderName", "TestProvider", CMPI_chars);
+  CMSetProperty(ci, "WorkerMethodNameSpace", "root/test", CMPI_chars);
+  CMSetProperty(ci, "WorkerPollInterval", &interval, w->intervalType);
+  CMSetProperty(ci, "WorkerPollIntervalStagger", &stagger, CMPI_uint16);
+  return ci;
 }
 
 /* One association: its class, its two roles and the paths at each end. */
@@ -280,71 +252,235 @@ static const Association* associationOf(const char* cls) {
 }
 
 static CMPIObjectPath* associationPath(const CMPIBroker* mb, const char* ns, const Association* a) {
-  CMPIObjectPath* op = mb->eft->newObjectPath(mb, ns, a->cls, NULL);
-  CMPIValue v;
+  CMPIObjectPath* op = CMNewObjectPath(mb, ns, a->cls, NULL);
   int i;
   for (i = 0; i < 2; ++i) {
-    v.ref = namedPath(mb, ns, a->endClass[i], a->endName[i]);
-    op->ft->addKey(op, a->role[i], &v, CMPI_ref);
+    CMPIObjectPath* end = namedPath(mb, ns, a->endClass[i], a->endName[i]);
+    CMAddKey(op, a->role[i], &end, CMPI_ref);
   }
   return op;
 }
 
 static CMPIInstance* associationInstance(const CMPIBroker* mb, const char* ns,
                                          const Association* a) {
-  CMPIInstance* inst = mb->eft->newInstance(mb, associationPath(mb, ns, a), NULL);
-  CMPIValue v;
+  CMPIInstance* ci = CMNewInstance(mb, associationPath(mb, ns, a), NULL);
   int i;
   for (i = 0; i < 2; ++i) {
-    v.ref = namedPath(mb, ns, a->endClass[i], a->endName[i]);
-    inst->ft->setProperty(inst, a->role[i], &v, CMPI_ref);
+    CMPIObjectPath* end = namedPath(mb, ns, a->endClass[i], a->endName[i]);
+    CMSetProperty(ci, a->role[i], &end, CMPI_ref);
   }
-  return inst;
+  return ci;
+}
+
+/* ---- TST_Forms: each form of value a provider hands over --------------------------- */
+
+/* The properties of TST_Forms besides its key Name, each with the type the
+ * provider hands its value over as (CMPI_chars and CMPI_charsptr for string
+ * properties). "empty" sets each to NULL of that type. */
+typedef struct {
+  const char* name;
+  CMPIType type;
+} Form;
+
+static const Form g_forms[] = {{"Chars", CMPI_chars},       {"BrokerString", CMPI_string},
+                               {"CharsPtr", CMPI_charsptr}, {"EmptyChars", CMPI_chars},
+                               {"Strings", CMPI_stringA},   {"Flag", CMPI_boolean},
+                               {"Letter", CMPI_char16},     {"U8", CMPI_uint8},
+                               {"U16", CMPI_uint16},        {"U32", CMPI_uint32},
+                               {"U64", CMPI_uint64},        {"S8", CMPI_sint8},
+                               {"S16", CMPI_sint16},        {"S32", CMPI_sint32},
+                               {"S64", CMPI_sint64},        {"R32", CMPI_real32},
+                               {"R64", CMPI_real64},        {"Moment", CMPI_dateTime},
+                               {"Widget", CMPI_ref}};
+
+static const char* const g_formNames[] = {"full", "empty"};
+static const char* const g_formStrings[] = {"first", "",
+                                            "with \"quotes\" and \\ and gr\xc3\xbc\xc3\x9f"
+                                            "e"};
+
+static void setFullForms(const CMPIBroker* mb, const char* ns, const CMPIInstance* ci) {
+  const char* byPointer = "handed over by pointer";
+  CMPIString* string = CMNewString(mb, "made by the broker", NULL);
+  CMPIValue charsPtr;
+  CMPIArray* strings =
+      stringArray(mb, g_formStrings, sizeof g_formStrings / sizeof g_formStrings[0]);
+  CMPIBoolean flag = 1;
+  CMPIChar16 letter = 'A';
+  CMPIUint8 u8 = UINT8_MAX;
+  CMPIUint16 u16 = UINT16_MAX;
+  CMPIUint32 u32 = UINT32_MAX;
+  CMPIUint64 u64 = UINT64_MAX;
+  CMPISint8 s8 = INT8_MIN;
+  CMPISint16 s16 = INT16_MIN;
+  CMPISint32 s32 = INT32_MIN;
+  CMPISint64 s64 = INT64_MIN;
+  CMPIReal32 r32 = 0.25f;
+  CMPIReal64 r64 = -2.5e-300;
+  CMPIDateTime* moment = CMNewDateTimeFromChars(mb, "20240229235959.123456-090", NULL);
+  CMPIObjectPath* widget = namedPath(mb, ns, "TST_Widget", "alpha");
+  charsPtr.dataPtr.ptr = (void*)byPointer;
+  charsPtr.dataPtr.length = (CMPICount)strlen(byPointer);
+  CMSetProperty(ci, "Chars", "plain \"chars\"\n", CMPI_chars);
+  CMSetProperty(ci, "BrokerString", &string, CMPI_string);
+  CMSetProperty(ci, "CharsPtr", &charsPtr, CMPI_charsptr);
+  CMSetProperty(ci, "EmptyChars", "", CMPI_chars);
+  CMSetProperty(ci, "Strings", &strings, CMPI_stringA);
+  CMSetProperty(ci, "Flag", &flag, CMPI_boolean);
+  CMSetProperty(ci, "Letter", &letter, CMPI_char16);
+  CMSetProperty(ci, "U8", &u8, CMPI_uint8);
+  CMSetProperty(ci, "U16", &u16, CMPI_uint16);
+  CMSetProperty(ci, "U32", &u32, CMPI_uint32);
+  CMSetProperty(ci, "U64", &u64, CMPI_uint64);
+  CMSetProperty(ci, "S8", &s8, CMPI_sint8);
+  CMSetProperty(ci, "S16", &s16, CMPI_sint16);
+  CMSetProperty(ci, "S32", &s32, CMPI_sint32);
+  CMSetProperty(ci, "S64", &s64, CMPI_sint64);
+  CMSetProperty(ci, "R32", &r32, CMPI_real32);
+  CMSetProperty(ci, "R64", &r64, CMPI_real64);
+  CMSetProperty(ci, "Moment", &moment, CMPI_dateTime);
+  CMSetProperty(ci, "Widget", &widget, CMPI_ref);
+}
+
+static CMPIInstance* formsInstance(const CMPIBroker* mb, const char* ns, const char* name) {
+  CMPIInstance* ci = namedInstance(mb, ns, "TST_Forms", name);
+  unsigned i;
+  if (strcmp(name, "full") == 0) {
+    setFullForms(mb, ns, ci);
+  } else {
+    for (i = 0; i < sizeof g_forms / sizeof g_forms[0]; ++i) {
+      CMSetProperty(ci, g_forms[i].name, NULL, g_forms[i].type);
+    }
+  }
+  return ci;
+}
+
+static const char* findFormsName(const char* name) {
+  unsigned i;
+  for (i = 0; name && i < 2; ++i) {
+    if (strcmp(g_formNames[i], name) == 0) return g_formNames[i];
+  }
+  return NULL;
+}
+
+/* The in-arg Text (default "returned chars") comes back as CMPI_chars: as the
+ * return value, as out-args Copy (chars), Pointer (charsptr), Words (a string
+ * array holding it twice), ContextEntry (read back from a context entry added
+ * as chars), and Missing is a null CMPI_chars. */
+static CMPIStatus returnChars(const CMPIBroker* mb, const CMPIContext* ctx, const CMPIArgs* in,
+                              const CMPIArgs* out, const CMPIResult* rslt) {
+  const char* given = text(CMGetArg(in, "Text", NULL));
+  const char* chars = given ? given : "returned chars";
+  const char* words[2];
+  CMPIArray* ar;
+  CMPIValue pointer;
+  CMPIData entry;
+  words[0] = chars;
+  words[1] = chars;
+  ar = stringArray(mb, words, 2);
+  pointer.dataPtr.ptr = (void*)chars;
+  pointer.dataPtr.length = (CMPICount)strlen(chars);
+  CMAddArg(out, "Copy", chars, CMPI_chars);
+  CMAddArg(out, "Pointer", &pointer, CMPI_charsptr);
+  CMAddArg(out, "Words", &ar, CMPI_stringA);
+  CMAddArg(out, "Missing", NULL, CMPI_chars);
+  CMAddContextEntry(ctx, "TST_Note", chars, CMPI_chars);
+  entry = CMGetContextEntry(ctx, "TST_Note", NULL);
+  CMAddArg(out, "ContextEntry", CMIsNullValue(entry) ? NULL : &entry.value, entry.type);
+  CMReturnData(rslt, chars, CMPI_chars);
+  CMReturnDone(rslt);
+  CMReturn(CMPI_RC_OK);
+}
+
+/* Sets elements of other types into typed arrays and reports each status as a
+ * uint32 out-arg: StringRC (a broker string into a string array), CharsRC
+ * (CMPI_chars into it), NullRC (CMPI_null into it), WidthRC (a uint32 into a
+ * uint16 array); Elements is the string array afterwards. Returns CharsRC. */
+static CMPIStatus tryElements(const CMPIBroker* mb, const CMPIArgs* out, const CMPIResult* rslt) {
+  CMPIArray* strings = CMNewArray(mb, 3, CMPI_string, NULL);
+  CMPIArray* widths = CMNewArray(mb, 1, CMPI_uint16, NULL);
+  CMPIString* s = CMNewString(mb, "made by the broker", NULL);
+  CMPIUint32 wide = 7;
+  CMPIUint32 stringRc = CMSetArrayElementAt(strings, 0, &s, CMPI_string).rc;
+  CMPIUint32 charsRc = CMSetArrayElementAt(strings, 1, "plain chars", CMPI_chars).rc;
+  CMPIUint32 nullRc = CMSetArrayElementAt(strings, 2, NULL, CMPI_null).rc;
+  CMPIUint32 widthRc = CMSetArrayElementAt(widths, 0, &wide, CMPI_uint32).rc;
+  CMAddArg(out, "StringRC", &stringRc, CMPI_uint32);
+  CMAddArg(out, "CharsRC", &charsRc, CMPI_uint32);
+  CMAddArg(out, "NullRC", &nullRc, CMPI_uint32);
+  CMAddArg(out, "WidthRC", &widthRc, CMPI_uint32);
+  CMAddArg(out, "Elements", &strings, CMPI_stringA);
+  return returnUint32(rslt, charsRc);
+}
+
+/* Numbers handed over by the address of a struct member, as providers hand over
+ * their own records: aligned for the member's type only, not for a CMPIValue.
+ * Out-args U8, U16, U32; returns U32. */
+typedef struct {
+  CMPIUint8 u8;
+  CMPIUint16 u16;
+  CMPIUint32 u32;
+} Fields;
+
+static const Fields g_fields = {UINT8_MAX, UINT16_MAX, UINT32_MAX};
+
+static CMPIStatus fieldsByAddress(const CMPIArgs* out, const CMPIResult* rslt) {
+  CMAddArg(out, "U8", &g_fields.u8, CMPI_uint8);
+  CMAddArg(out, "U16", &g_fields.u16, CMPI_uint16);
+  CMAddArg(out, "U32", &g_fields.u32, CMPI_uint32);
+  CMReturnData(rslt, &g_fields.u32, CMPI_uint32);
+  CMReturnDone(rslt);
+  CMReturn(CMPI_RC_OK);
 }
 
 /* ---- instance MI ------------------------------------------------------------------ */
 
 static CMPIStatus instCleanup(CMPIInstanceMI* mi, const CMPIContext* ctx, CMPIBoolean terminating);
 
+static void returnNamed(const CMPIResult* rslt, int names, const CMPIBroker* mb, const char* ns,
+                        const char* cls, const char* name, CMPIInstance* inst) {
+  if (names) {
+    CMReturnObjectPath(rslt, namedPath(mb, ns, cls, name));
+  } else {
+    CMReturnInstance(rslt, inst);
+  }
+}
+
 static CMPIStatus enumerate(Provider* p, const CMPIResult* rslt, const CMPIObjectPath* op,
                             int names) {
   const CMPIBroker* mb = p->broker;
   const char* cls = className(op);
   const char* ns = nameSpace(op);
+  unsigned i;
   if (sameName(cls, "TST_Widget")) {
-    unsigned i;
     pthread_mutex_lock(&g_lock);
     for (i = 0; i < 2; ++i) {
-      if (names) {
-        rslt->ft->returnObjectPath(rslt, namedPath(mb, ns, "TST_Widget", g_widgets[i].name));
-      } else {
-        rslt->ft->returnInstance(rslt, widgetInstance(mb, ns, &g_widgets[i]));
-      }
+      const Widget* w = &g_widgets[i];
+      returnNamed(rslt, names, mb, ns, "TST_Widget", w->name,
+                  names ? NULL : widgetInstance(mb, ns, w));
     }
     pthread_mutex_unlock(&g_lock);
   } else if (sameName(cls, "TST_WidgetLink")) {
     if (names) {
-      rslt->ft->returnObjectPath(rslt, associationPath(mb, ns, &g_associations[0]));
+      CMReturnObjectPath(rslt, associationPath(mb, ns, &g_associations[0]));
     } else {
-      rslt->ft->returnInstance(rslt, associationInstance(mb, ns, &g_associations[0]));
+      CMReturnInstance(rslt, associationInstance(mb, ns, &g_associations[0]));
     }
   } else if (sameName(cls, "TST_AutoStart")) {
-    if (names) {
-      rslt->ft->returnObjectPath(rslt, namedPath(mb, ns, "TST_AutoStart", workerOf(ns)->name));
-    } else {
-      rslt->ft->returnInstance(rslt, autoStartInstance(mb, ns));
+    returnNamed(rslt, names, mb, ns, "TST_AutoStart", workerOf(ns)->name,
+                names ? NULL : autoStartInstance(mb, ns));
+  } else if (sameName(cls, "TST_Forms")) {
+    for (i = 0; i < 2; ++i) {
+      returnNamed(rslt, names, mb, ns, "TST_Forms", g_formNames[i],
+                  names ? NULL : formsInstance(mb, ns, g_formNames[i]));
     }
   } else if (sameName(cls, "TST_Helper")) {
-    if (names) {
-      rslt->ft->returnObjectPath(rslt, namedPath(mb, ns, "TST_Helper", "helper"));
-    } else {
-      rslt->ft->returnInstance(rslt, namedInstance(mb, ns, "TST_Helper", "helper"));
-    }
+    returnNamed(rslt, names, mb, ns, "TST_Helper", "helper",
+                names ? NULL : namedInstance(mb, ns, "TST_Helper", "helper"));
   } else {
-    return status(mb, CMPI_RC_ERR_INVALID_CLASS, cls);
+    CMReturnWithChars(mb, CMPI_RC_ERR_INVALID_CLASS, cls);
   }
-  rslt->ft->returnDone(rslt);
-  return ok();
+  CMReturnDone(rslt);
+  CMReturn(CMPI_RC_OK);
 }
 
 static CMPIStatus instEnumNames(CMPIInstanceMI* mi, const CMPIContext* ctx, const CMPIResult* rslt,
@@ -360,36 +496,44 @@ static CMPIStatus instEnum(CMPIInstanceMI* mi, const CMPIContext* ctx, const CMP
   return enumerate(providerOf(mi->hdl), rslt, op, 0);
 }
 
-static CMPIStatus instGet(CMPIInstanceMI* mi, const CMPIContext* ctx, const CMPIResult* rslt,
-                          const CMPIObjectPath* op, const char** properties) {
-  const CMPIBroker* mb = providerOf(mi->hdl)->broker;
+/* The instance `op` names, or NULL. */
+static CMPIInstance* findInstance(const CMPIBroker* mb, const CMPIObjectPath* op) {
   const char* cls = className(op);
   const char* ns = nameSpace(op);
   const char* name = keyText(op, "Name");
-  char msg[160];
-  (void)ctx;
-  (void)properties;
+  CMPIInstance* found = NULL;
+  if (!name) return NULL;
   if (sameName(cls, "TST_Widget")) {
     const Widget* w;
     pthread_mutex_lock(&g_lock);
     w = findWidget(name);
-    if (w) rslt->ft->returnInstance(rslt, widgetInstance(mb, ns, w));
+    if (w) found = widgetInstance(mb, ns, w);
     pthread_mutex_unlock(&g_lock);
-    if (w) {
-      rslt->ft->returnDone(rslt);
-      return ok();
-    }
-  } else if (sameName(cls, "TST_AutoStart") && name && strcmp(name, workerOf(ns)->name) == 0) {
-    rslt->ft->returnInstance(rslt, autoStartInstance(mb, ns));
-    rslt->ft->returnDone(rslt);
-    return ok();
-  } else if (sameName(cls, "TST_Helper") && name && strcmp(name, "helper") == 0) {
-    rslt->ft->returnInstance(rslt, namedInstance(mb, ns, "TST_Helper", "helper"));
-    rslt->ft->returnDone(rslt);
-    return ok();
+  } else if (sameName(cls, "TST_AutoStart") && strcmp(name, workerOf(ns)->name) == 0) {
+    found = autoStartInstance(mb, ns);
+  } else if (sameName(cls, "TST_Forms") && findFormsName(name)) {
+    found = formsInstance(mb, ns, findFormsName(name));
+  } else if (sameName(cls, "TST_Helper") && strcmp(name, "helper") == 0) {
+    found = namedInstance(mb, ns, "TST_Helper", "helper");
   }
-  snprintf(msg, sizeof msg, "no %s named %s", cls, name ? name : "(none)");
-  return status(mb, CMPI_RC_ERR_NOT_FOUND, msg);
+  return found;
+}
+
+static CMPIStatus instGet(CMPIInstanceMI* mi, const CMPIContext* ctx, const CMPIResult* rslt,
+                          const CMPIObjectPath* op, const char** properties) {
+  const CMPIBroker* mb = providerOf(mi->hdl)->broker;
+  CMPIInstance* found = findInstance(mb, op);
+  const char* name = keyText(op, "Name");
+  char msg[160];
+  (void)ctx;
+  (void)properties;
+  if (found) {
+    CMReturnInstance(rslt, found);
+    CMReturnDone(rslt);
+    CMReturn(CMPI_RC_OK);
+  }
+  snprintf(msg, sizeof msg, "no %s named %s", className(op), name ? name : "(none)");
+  CMReturnWithChars(mb, CMPI_RC_ERR_NOT_FOUND, msg);
 }
 
 static CMPIStatus instCreate(CMPIInstanceMI* mi, const CMPIContext* ctx, const CMPIResult* rslt,
@@ -399,7 +543,7 @@ static CMPIStatus instCreate(CMPIInstanceMI* mi, const CMPIContext* ctx, const C
   (void)rslt;
   (void)op;
   (void)inst;
-  return status(providerOf(mi->hdl)->broker, CMPI_RC_ERR_NOT_SUPPORTED, NULL);
+  CMReturn(CMPI_RC_ERR_NOT_SUPPORTED);
 }
 
 static CMPIStatus instModify(CMPIInstanceMI* mi, const CMPIContext* ctx, const CMPIResult* rslt,
@@ -413,16 +557,16 @@ static CMPIStatus instModify(CMPIInstanceMI* mi, const CMPIContext* ctx, const C
   char msg[160];
   (void)ctx;
   if (!sameName(className(op), "TST_Widget"))
-    return status(mb, CMPI_RC_ERR_NOT_SUPPORTED, className(op));
+    CMReturnWithChars(mb, CMPI_RC_ERR_NOT_SUPPORTED, className(op));
   for (p = properties; p && *p; ++p) {
     if (!sameName(*p, "Enabled")) {
       snprintf(msg, sizeof msg, "property %s cannot be modified", *p);
-      return status(mb, CMPI_RC_ERR_INVALID_PARAMETER, msg);
+      CMReturnWithChars(mb, CMPI_RC_ERR_INVALID_PARAMETER, msg);
     }
   }
-  enabled = inst->ft->getProperty(inst, "Enabled", NULL);
-  if (enabled.type != CMPI_boolean || (enabled.state & (CMPI_nullValue | CMPI_notFound))) {
-    return status(mb, CMPI_RC_ERR_INVALID_PARAMETER, "Enabled must be a boolean");
+  enabled = CMGetProperty(inst, "Enabled", NULL);
+  if (enabled.type != CMPI_boolean || CMIsNullValue(enabled) || (enabled.state & CMPI_notFound)) {
+    CMReturnWithChars(mb, CMPI_RC_ERR_INVALID_PARAMETER, "Enabled must be a boolean");
   }
   pthread_mutex_lock(&g_lock);
   w = (Widget*)findWidget(name);
@@ -430,28 +574,30 @@ static CMPIStatus instModify(CMPIInstanceMI* mi, const CMPIContext* ctx, const C
   pthread_mutex_unlock(&g_lock);
   if (!w) {
     snprintf(msg, sizeof msg, "no TST_Widget named %s", name ? name : "(none)");
-    return status(mb, CMPI_RC_ERR_NOT_FOUND, msg);
+    CMReturnWithChars(mb, CMPI_RC_ERR_NOT_FOUND, msg);
   }
-  rslt->ft->returnDone(rslt);
-  return ok();
+  CMReturnDone(rslt);
+  CMReturn(CMPI_RC_OK);
 }
 
 static CMPIStatus instDelete(CMPIInstanceMI* mi, const CMPIContext* ctx, const CMPIResult* rslt,
                              const CMPIObjectPath* op) {
+  (void)mi;
   (void)ctx;
   (void)rslt;
   (void)op;
-  return status(providerOf(mi->hdl)->broker, CMPI_RC_ERR_NOT_SUPPORTED, NULL);
+  CMReturn(CMPI_RC_ERR_NOT_SUPPORTED);
 }
 
 static CMPIStatus instQuery(CMPIInstanceMI* mi, const CMPIContext* ctx, const CMPIResult* rslt,
                             const CMPIObjectPath* op, const char* query, const char* lang) {
+  (void)mi;
   (void)ctx;
   (void)rslt;
   (void)op;
   (void)query;
   (void)lang;
-  return status(providerOf(mi->hdl)->broker, CMPI_RC_ERR_NOT_SUPPORTED, NULL);
+  CMReturn(CMPI_RC_ERR_NOT_SUPPORTED);
 }
 
 /* ---- association MI ------------------------------------------------------------------ */
@@ -493,25 +639,25 @@ static CMPIStatus traverse(CMPIAssociationMI* mi, const CMPIResult* rslt, const 
       case ASSOCIATORS:
         if (sameName(a->endClass[to], "TST_Widget")) {
           pthread_mutex_lock(&g_lock);
-          rslt->ft->returnInstance(rslt, widgetInstance(mb, ns, findWidget(a->endName[to])));
+          CMReturnInstance(rslt, widgetInstance(mb, ns, findWidget(a->endName[to])));
           pthread_mutex_unlock(&g_lock);
         } else {
-          rslt->ft->returnInstance(rslt, namedInstance(mb, ns, a->endClass[to], a->endName[to]));
+          CMReturnInstance(rslt, namedInstance(mb, ns, a->endClass[to], a->endName[to]));
         }
         break;
       case ASSOCIATOR_NAMES:
-        rslt->ft->returnObjectPath(rslt, namedPath(mb, ns, a->endClass[to], a->endName[to]));
+        CMReturnObjectPath(rslt, namedPath(mb, ns, a->endClass[to], a->endName[to]));
         break;
       case REFERENCES:
-        rslt->ft->returnInstance(rslt, associationInstance(mb, ns, a));
+        CMReturnInstance(rslt, associationInstance(mb, ns, a));
         break;
       case REFERENCE_NAMES:
-        rslt->ft->returnObjectPath(rslt, associationPath(mb, ns, a));
+        CMReturnObjectPath(rslt, associationPath(mb, ns, a));
         break;
     }
   }
-  rslt->ft->returnDone(rslt);
-  return ok();
+  CMReturnDone(rslt);
+  CMReturn(CMPI_RC_OK);
 }
 
 static CMPIStatus assocAssociators(CMPIAssociationMI* mi, const CMPIContext* ctx,
@@ -552,50 +698,53 @@ static CMPIStatus assocReferenceNames(CMPIAssociationMI* mi, const CMPIContext* 
 
 static CMPIStatus performWork(const CMPIBroker* mb, const CMPIContext* ctx,
                               const CMPIResult* rslt) {
-  unsigned count;
+  CMPIUint32 count;
   CMPIBoolean enabled;
-  unsigned result = 0;
+  CMPIUint32 result = 0;
   pthread_mutex_lock(&g_lock);
   count = ++g_workCalls;
   enabled = g_indicationsEnabled;
   pthread_mutex_unlock(&g_lock);
   if (enabled) {
-    CMPIObjectPath* op = mb->eft->newObjectPath(mb, "root/nvt", "TST_Indication", NULL);
-    CMPIInstance* ind = mb->eft->newInstance(mb, op, NULL);
+    CMPIObjectPath* op = CMNewObjectPath(mb, "root/nvt", "TST_Indication", NULL);
+    CMPIInstance* ind = CMNewInstance(mb, op, NULL);
     char id[32];
     CMPIStatus st;
-    snprintf(id, sizeof id, "work-%u", count);
-    setChars(ind, "IndicationIdentifier", id);
-    setChars(ind, "Source", "PerformWork");
-    setUint32(ind, "WorkCount", count);
-    st = mb->bft->deliverIndication(mb, ctx, "root/nvt", ind);
+    snprintf(id, sizeof id, "work-%u", (unsigned)count);
+    CMSetProperty(ind, "IndicationIdentifier", id, CMPI_chars);
+    CMSetProperty(ind, "Source", "PerformWork", CMPI_chars);
+    CMSetProperty(ind, "WorkCount", &count, CMPI_uint32);
+    st = CBDeliverIndication(mb, ctx, "root/nvt", ind);
     pthread_mutex_lock(&g_lock);
     g_lastDeliveryRc = (unsigned)st.rc;
     snprintf(g_lastDeliveryMessage, sizeof g_lastDeliveryMessage, "%s",
              st.msg ? CMGetCharsPtr(st.msg, NULL) : "");
     pthread_mutex_unlock(&g_lock);
-    result = (unsigned)st.rc;
+    result = (CMPIUint32)st.rc;
   }
-  returnUint32(rslt, result);
-  rslt->ft->returnDone(rslt);
-  return ok();
+  return returnUint32(rslt, result);
 }
 
-static CMPIStatus echo(const CMPIArgs* in, CMPIArgs* out, const CMPIResult* rslt) {
-  CMPICount n = in->ft->getArgCount(in, NULL);
+static CMPIStatus echo(const CMPIArgs* in, const CMPIArgs* out, const CMPIResult* rslt) {
+  CMPICount n = CMGetArgCount(in, NULL);
   CMPICount i;
   for (i = 0; i < n; ++i) {
     CMPIString* name = NULL;
-    CMPIData d = in->ft->getArgAt(in, i, &name, NULL);
-    out->ft->addArg(out, CMGetCharsPtr(name, NULL), (d.state & CMPI_nullValue) ? NULL : &d.value,
-                    d.type);
+    CMPIData d = CMGetArgAt(in, i, &name, NULL);
+    CMAddArg(out, CMGetCharsPtr(name, NULL), CMIsNullValue(d) ? NULL : &d.value, d.type);
   }
-  returnUint32(rslt, (unsigned)n);
-  rslt->ft->returnDone(rslt);
-  return ok();
+  return returnUint32(rslt, n);
 }
 
-static CMPIStatus getCounters(Provider* p, CMPIArgs* out, const CMPIResult* rslt) {
+static void addUint32Arg(const CMPIArgs* out, const char* name, CMPIUint32 value) {
+  CMAddArg(out, name, &value, CMPI_uint32);
+}
+
+static void addBooleanArg(const CMPIArgs* out, const char* name, CMPIBoolean value) {
+  CMAddArg(out, name, &value, CMPI_boolean);
+}
+
+static CMPIStatus getCounters(Provider* p, const CMPIArgs* out, const CMPIResult* rslt) {
   pthread_mutex_lock(&g_lock);
   addUint32Arg(out, "FactoryCalls", p->factoryCalls);
   addUint32Arg(out, "ProviderObjects", p->objects);
@@ -604,96 +753,81 @@ static CMPIStatus getCounters(Provider* p, CMPIArgs* out, const CMPIResult* rslt
   addBooleanArg(out, "IndicationsEnabled", g_indicationsEnabled);
   addBooleanArg(out, "FilterActive", g_filterActive);
   addUint32Arg(out, "LastDeliveryRC", g_lastDeliveryRc);
-  out->ft->addArg(out, "LastDeliveryMessage", (const CMPIValue*)g_lastDeliveryMessage, CMPI_chars);
+  CMAddArg(out, "LastDeliveryMessage", g_lastDeliveryMessage, CMPI_chars);
   addUint32Arg(out, "RejectedCalls", g_rejectedCalls);
   pthread_mutex_unlock(&g_lock);
-  returnUint32(rslt, 0);
-  rslt->ft->returnDone(rslt);
-  return ok();
+  return returnUint32(rslt, 0);
 }
 
 /* Up-calls enumerateInstances (default root/cimv2:HVX_HypervisorSoftwareIdentity) and
  * returns the ElementName (else Name) of each instance in out-arg Names. */
 static CMPIStatus listOwn(const CMPIBroker* mb, const CMPIContext* ctx, const CMPIArgs* in,
-                          CMPIArgs* out, const CMPIResult* rslt) {
-  const char* ns = text(in->ft->getArg(in, "Namespace", NULL));
-  const char* cls = text(in->ft->getArg(in, "ClassName", NULL));
-  CMPIObjectPath* op = mb->eft->newObjectPath(mb, ns ? ns : "root/cimv2",
-                                              cls ? cls : "HVX_HypervisorSoftwareIdentity", NULL);
+                          const CMPIArgs* out, const CMPIResult* rslt) {
+  enum { MAX_NAMES = 16 };
+  const char* ns = text(CMGetArg(in, "Namespace", NULL));
+  const char* cls = text(CMGetArg(in, "ClassName", NULL));
+  CMPIObjectPath* op = CMNewObjectPath(mb, ns ? ns : "root/cimv2",
+                                       cls ? cls : "HVX_HypervisorSoftwareIdentity", NULL);
   CMPIStatus rc = {CMPI_RC_OK, NULL};
-  CMPIEnumeration* en = mb->bft->enumerateInstances(mb, ctx, op, NULL, &rc);
-  const char* names[16];
-  unsigned count = 0, i;
+  CMPIEnumeration* en = CBEnumInstances(mb, ctx, op, NULL, &rc);
+  const char* names[MAX_NAMES];
+  unsigned count = 0;
   CMPIArray* ar;
-  CMPIValue v;
   if (rc.rc != CMPI_RC_OK || !en) {
     char msg[200];
     snprintf(msg, sizeof msg, "enumeration failed: %s", rc.msg ? CMGetCharsPtr(rc.msg, NULL) : "");
-    return status(mb, rc.rc != CMPI_RC_OK ? rc.rc : CMPI_RC_ERR_FAILED, msg);
+    CMReturnWithChars(mb, rc.rc != CMPI_RC_OK ? rc.rc : CMPI_RC_ERR_FAILED, msg);
   }
-  while (count < 16 && en->ft->hasNext(en, NULL)) {
-    CMPIData d = en->ft->getNext(en, NULL);
+  while (count < MAX_NAMES && CMHasNext(en, NULL)) {
+    CMPIData d = CMGetNext(en, NULL);
     const char* name = NULL;
     if (d.type == CMPI_instance && d.value.inst) {
-      name = text(d.value.inst->ft->getProperty(d.value.inst, "ElementName", NULL));
-      if (!name) name = text(d.value.inst->ft->getProperty(d.value.inst, "Name", NULL));
+      name = text(CMGetProperty(d.value.inst, "ElementName", NULL));
+      if (!name) name = text(CMGetProperty(d.value.inst, "Name", NULL));
     }
     names[count++] = name ? name : "";
   }
-  ar = mb->eft->newArray(mb, count, CMPI_string, NULL);
-  for (i = 0; i < count; ++i) {
-    v.string = mb->eft->newString(mb, names[i], NULL);
-    ar->ft->setElementAt(ar, i, &v, CMPI_string);
-  }
-  v.array = ar;
-  out->ft->addArg(out, "Names", &v, CMPI_stringA);
-  returnUint32(rslt, count);
-  rslt->ft->returnDone(rslt);
-  return ok();
+  ar = stringArray(mb, names, count);
+  CMAddArg(out, "Names", &ar, CMPI_stringA);
+  return returnUint32(rslt, count);
 }
 
 /* Up-calls invokeMethod root/test:TST_Helper.Name="helper" Double(X) while holding
  * this provider's call lock; returns the helper's return value, also as Result. */
 static CMPIStatus callHelper(const CMPIBroker* mb, const CMPIContext* ctx, const CMPIArgs* in,
-                             CMPIArgs* out, const CMPIResult* rslt) {
+                             const CMPIArgs* out, const CMPIResult* rslt) {
   CMPIObjectPath* op = namedPath(mb, "root/test", "TST_Helper", "helper");
-  CMPIArgs* helperOut = mb->eft->newArgs(mb, NULL);
+  CMPIArgs* helperOut = CMNewArgs(mb, NULL);
   CMPIStatus rc = {CMPI_RC_OK, NULL};
   CMPIData d;
   pthread_mutex_lock(&g_callLock);
-  d = mb->bft->invokeMethod(mb, ctx, op, "Double", in, helperOut, &rc);
+  d = CBInvokeMethod(mb, ctx, op, "Double", in, helperOut, &rc);
   pthread_mutex_unlock(&g_callLock);
   if (rc.rc != CMPI_RC_OK) return rc;
-  if (d.type != CMPI_uint32) return status(mb, CMPI_RC_ERR_FAILED, "Double returned no uint32");
+  if (d.type != CMPI_uint32) {
+    CMReturnWithChars(mb, CMPI_RC_ERR_FAILED, "Double returned no uint32");
+  }
   addUint32Arg(out, "Result", d.value.uint32);
-  returnUint32(rslt, d.value.uint32);
-  rslt->ft->returnDone(rslt);
-  return ok();
+  return returnUint32(rslt, d.value.uint32);
 }
 
 static CMPIStatus doubleIt(const CMPIBroker* mb, const CMPIArgs* in, const CMPIResult* rslt) {
-  CMPIData x = in->ft->getArg(in, "X", NULL);
-  if (x.type != CMPI_uint32 || (x.state & (CMPI_nullValue | CMPI_notFound))) {
-    return status(mb, CMPI_RC_ERR_INVALID_PARAMETER, "X must be a uint32");
+  CMPIData x = CMGetArg(in, "X", NULL);
+  if (x.type != CMPI_uint32 || CMIsNullValue(x) || (x.state & CMPI_notFound)) {
+    CMReturnWithChars(mb, CMPI_RC_ERR_INVALID_PARAMETER, "X must be a uint32");
   }
-  returnUint32(rslt, x.value.uint32 * 2u);
-  rslt->ft->returnDone(rslt);
-  return ok();
+  return returnUint32(rslt, x.value.uint32 * 2u);
 }
 
 /* The process environment variable named by in-arg Name, as a provider library
  * sees it: out-arg Value when it is set; returns 1 when set, else 0. */
-static CMPIStatus getEnv(const CMPIBroker* mb, const CMPIArgs* in, CMPIArgs* out,
+static CMPIStatus getEnv(const CMPIBroker* mb, const CMPIArgs* in, const CMPIArgs* out,
                          const CMPIResult* rslt) {
-  const char* name = text(in->ft->getArg(in, "Name", NULL));
+  const char* name = text(CMGetArg(in, "Name", NULL));
   const char* value = name ? getenv(name) : NULL;
-  if (!name) return status(mb, CMPI_RC_ERR_INVALID_PARAMETER, "Name must be a string");
-  if (value) {
-    out->ft->addArg(out, "Value", (const CMPIValue*)value, CMPI_chars);
-  }
-  returnUint32(rslt, value ? 1u : 0u);
-  rslt->ft->returnDone(rslt);
-  return ok();
+  if (!name) CMReturnWithChars(mb, CMPI_RC_ERR_INVALID_PARAMETER, "Name must be a string");
+  if (value) CMAddArg(out, "Value", value, CMPI_chars);
+  return returnUint32(rslt, value ? 1u : 0u);
 }
 
 static CMPIStatus methInvoke(CMPIMethodMI* mi, const CMPIContext* ctx, const CMPIResult* rslt,
@@ -706,6 +840,10 @@ static CMPIStatus methInvoke(CMPIMethodMI* mi, const CMPIContext* ctx, const CMP
     if (sameName(cls, "TST_Helper") && sameName(method, "Double")) return doubleIt(mb, in, rslt);
   } else if (sameName(cls, "TST_AutoStart")) {
     if (sameName(method, "PerformWork")) return performWork(mb, ctx, rslt);
+  } else if (sameName(cls, "TST_Forms")) {
+    if (sameName(method, "ReturnChars")) return returnChars(mb, ctx, in, out, rslt);
+    if (sameName(method, "TryElements")) return tryElements(mb, out, rslt);
+    if (sameName(method, "FieldsByAddress")) return fieldsByAddress(out, rslt);
   } else if (sameName(cls, "TST_Widget")) {
     if (sameName(method, "Echo")) return echo(in, out, rslt);
     if (sameName(method, "GetCounters")) return getCounters(p, out, rslt);
@@ -713,7 +851,7 @@ static CMPIStatus methInvoke(CMPIMethodMI* mi, const CMPIContext* ctx, const CMP
     if (sameName(method, "CallHelper")) return callHelper(mb, ctx, in, out, rslt);
     if (sameName(method, "GetEnv")) return getEnv(mb, in, out, rslt);
   }
-  return status(mb, CMPI_RC_ERR_METHOD_NOT_FOUND, method);
+  CMReturnWithChars(mb, CMPI_RC_ERR_METHOD_NOT_FOUND, method);
 }
 
 /* ---- indication MI ------------------------------------------------------------------ */
@@ -727,7 +865,7 @@ static CMPIStatus indAuthorize(CMPIIndicationMI* mi, const CMPIContext* ctx,
   (void)cls;
   (void)op;
   (void)owner;
-  return ok();
+  CMReturn(CMPI_RC_OK);
 }
 
 static CMPIStatus indMustPoll(CMPIIndicationMI* mi, const CMPIContext* ctx,
@@ -738,7 +876,7 @@ static CMPIStatus indMustPoll(CMPIIndicationMI* mi, const CMPIContext* ctx,
   (void)filter;
   (void)cls;
   (void)op;
-  return ok();
+  CMReturn(CMPI_RC_OK);
 }
 
 static CMPIStatus indActivate(CMPIIndicationMI* mi, const CMPIContext* ctx,
@@ -753,7 +891,7 @@ static CMPIStatus indActivate(CMPIIndicationMI* mi, const CMPIContext* ctx,
   pthread_mutex_lock(&g_lock);
   g_filterActive = 1;
   pthread_mutex_unlock(&g_lock);
-  return ok();
+  CMReturn(CMPI_RC_OK);
 }
 
 static CMPIStatus indDeactivate(CMPIIndicationMI* mi, const CMPIContext* ctx,
@@ -765,14 +903,14 @@ static CMPIStatus indDeactivate(CMPIIndicationMI* mi, const CMPIContext* ctx,
   (void)cls;
   (void)op;
   (void)last;
-  return ok();
+  CMReturn(CMPI_RC_OK);
 }
 
 static CMPIStatus setEnabled(CMPIBoolean enabled) {
   pthread_mutex_lock(&g_lock);
   g_indicationsEnabled = enabled;
   pthread_mutex_unlock(&g_lock);
-  return ok();
+  CMReturn(CMPI_RC_OK);
 }
 
 static CMPIStatus indEnable(CMPIIndicationMI* mi, const CMPIContext* ctx) {
@@ -793,15 +931,13 @@ static CMPIStatus indDisable(CMPIIndicationMI* mi, const CMPIContext* ctx) {
 static void announceCleanup(Provider* p, const CMPIContext* ctx, const char* mi,
                             CMPIBoolean terminating) {
   const CMPIBroker* mb = p->broker;
-  CMPIObjectPath* op = mb->eft->newObjectPath(mb, "root/nvt", "TST_Indication", NULL);
-  CMPIInstance* ind = mb->eft->newInstance(mb, op, NULL);
-  CMPIValue v;
-  setChars(ind, "IndicationIdentifier", "cleanup");
-  setChars(ind, "Source", mi);
-  setChars(ind, "Provider", p->name);
-  v.boolean = terminating;
-  ind->ft->setProperty(ind, "Terminating", &v, CMPI_boolean);
-  mb->bft->deliverIndication(mb, ctx, "root/nvt", ind);
+  CMPIObjectPath* op = CMNewObjectPath(mb, "root/nvt", "TST_Indication", NULL);
+  CMPIInstance* ind = CMNewInstance(mb, op, NULL);
+  CMSetProperty(ind, "IndicationIdentifier", "cleanup", CMPI_chars);
+  CMSetProperty(ind, "Source", mi, CMPI_chars);
+  CMSetProperty(ind, "Provider", p->name, CMPI_chars);
+  CMSetProperty(ind, "Terminating", &terminating, CMPI_boolean);
+  CBDeliverIndication(mb, ctx, "root/nvt", ind);
 }
 
 static CMPIStatus cleanupMI(Provider* p, const CMPIContext* ctx, const char* mi,
@@ -818,7 +954,7 @@ static CMPIStatus cleanupMI(Provider* p, const CMPIContext* ctx, const char* mi,
     if (g_providers[0].liveMIs == 0 && g_providers[1].liveMIs == 0) resetState();
   }
   pthread_mutex_unlock(&g_lock);
-  return ok();
+  CMReturn(CMPI_RC_OK);
 }
 
 static CMPIStatus instCleanup(CMPIInstanceMI* mi, const CMPIContext* ctx, CMPIBoolean terminating) {
@@ -881,9 +1017,10 @@ static Provider* factory(const CMPIBroker* broker, const char* name, CMPIStatus*
     ++p->liveMIs;
   }
   pthread_mutex_unlock(&g_lock);
-  if (rc) {
-    rc->rc = p ? CMPI_RC_OK : CMPI_RC_ERR_NOT_FOUND;
-    rc->msg = p ? NULL : broker->eft->newString(broker, "unknown provider name", NULL);
+  if (p) {
+    CMSetStatus(rc, CMPI_RC_OK);
+  } else {
+    CMSetStatusWithChars(broker, rc, CMPI_RC_ERR_NOT_FOUND, "unknown provider name");
   }
   return p;
 }
