@@ -1,15 +1,15 @@
 // ControllerChangeDetection: identity values, event tables and the alert senders shared by
 // the three passes.
-#include "ControllerChangeDetection.h"
+#include "alerts/ControllerChangeDetection.h"
 
-#include "StorageIdentifiers.h"
 #include "VeloraArrayFunctions.h"
-#include "ZEL_VeloraArrayCntlrIndication.h"
-#include "ZEL_VeloraArrayDiskDriveIndication.h"
-#include "ZEL_VeloraArrayIndication.h"
-#include "ZEL_VeloraArrayStorageEnclosureIndication.h"
-#include "ZEL_VeloraArrayStorageEnclosureTempIndication.h"
-#include "ZEL_VeloraArrayStorageVolumeIndication.h"
+#include "alerts/ZEL_VeloraArrayCntlrIndication.h"
+#include "alerts/ZEL_VeloraArrayDiskDriveIndication.h"
+#include "alerts/ZEL_VeloraArrayIndication.h"
+#include "alerts/ZEL_VeloraArrayStorageEnclosureIndication.h"
+#include "alerts/ZEL_VeloraArrayStorageEnclosureTempIndication.h"
+#include "alerts/ZEL_VeloraArrayStorageVolumeIndication.h"
+#include "core/base/StorageIdentifiers.h"
 
 namespace ZEL {
 

@@ -10,10 +10,10 @@
 #pragma once
 
 #include "CmpiCpp/CmpiContext.h"
-#include "ControllerChangeLists.h"
 #include "Logger.h"
 #include "VeloraArrayController.h"
 #include "VeloraArrayControllerData.h"
+#include "core/base/ControllerChangeLists.h"
 
 #include <cstdint>
 #include <string>

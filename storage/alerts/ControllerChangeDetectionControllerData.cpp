@@ -1,6 +1,6 @@
 // ControllerChangeDetection: the controller-data pass, the controller's own data against
 // its last snapshot, with the operational-status, battery and cache alerts.
-#include "ControllerChangeDetection.h"
+#include "alerts/ControllerChangeDetection.h"
 
 namespace ZEL {
 

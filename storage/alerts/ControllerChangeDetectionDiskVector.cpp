@@ -1,6 +1,6 @@
 // ControllerChangeDetection: the disk-vector pass, enclosures, physical disks and logical
 // disks against their last lists, filling the change lists.
-#include "ControllerChangeDetection.h"
+#include "alerts/ControllerChangeDetection.h"
 
 #include "VeloraArrayFunctions.h"
 

@@ -1,8 +1,8 @@
 // ControllerChangeDetection: the first-status pass, alerts for the controller, enclosure,
 // logical-drive and physical-drive states that are already bad when the provider starts.
-#include "ControllerChangeDetection.h"
+#include "alerts/ControllerChangeDetection.h"
 
-#include "StorageIdentifiers.h"
+#include "core/base/StorageIdentifiers.h"
 
 namespace ZEL {
 

@@ -1,4 +1,4 @@
-#include "StorageAlertSender.h"
+#include "alerts/StorageAlertSender.h"
 
 #include "ZEL/ZELUtil.h"
 

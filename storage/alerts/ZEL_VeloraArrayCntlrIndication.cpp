@@ -1,4 +1,4 @@
-#include "ZEL_VeloraArrayCntlrIndication.h"
+#include "alerts/ZEL_VeloraArrayCntlrIndication.h"
 
 #include "ZEL/IndDBRec.h"
 #include "ZEL/KXAlertIndication.h"

@@ -8,7 +8,7 @@
 // on the caller's stack with (logger, "root/nvt") and used by one thread.
 #pragma once
 
-#include "StorageAlertSender.h"
+#include "alerts/StorageAlertSender.h"
 
 #include "CmpiCpp/CmpiContext.h"
 

@@ -1,4 +1,4 @@
-#include "ZEL_VeloraArrayDiskDriveIndication.h"
+#include "alerts/ZEL_VeloraArrayDiskDriveIndication.h"
 
 #include "ZEL/IndDBRec.h"
 #include "ZEL/KXAlertIndication.h"

@@ -11,7 +11,7 @@
 // with (logger, "root/nvt") and used by one thread.
 #pragma once
 
-#include "StorageAlertSender.h"
+#include "alerts/StorageAlertSender.h"
 
 #include "CmpiCpp/CmpiContext.h"
 

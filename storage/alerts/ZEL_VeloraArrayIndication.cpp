@@ -1,4 +1,4 @@
-#include "ZEL_VeloraArrayIndication.h"
+#include "alerts/ZEL_VeloraArrayIndication.h"
 
 #include <memory>
 #include <vector>

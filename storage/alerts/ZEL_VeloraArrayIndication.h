@@ -8,7 +8,7 @@
 // heartbeat never names an alerting element and its summary ends in the indication's id.
 #pragma once
 
-#include "StorageAlertSender.h"
+#include "alerts/StorageAlertSender.h"
 
 #include "CmpiCpp/CmpiContext.h"
 

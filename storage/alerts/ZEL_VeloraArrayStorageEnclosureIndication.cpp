@@ -1,4 +1,4 @@
-#include "ZEL_VeloraArrayStorageEnclosureIndication.h"
+#include "alerts/ZEL_VeloraArrayStorageEnclosureIndication.h"
 
 #include "ZEL/IndDBRec.h"
 #include "ZEL/KXAlertIndication.h"

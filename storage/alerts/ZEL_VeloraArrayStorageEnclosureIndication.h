@@ -9,7 +9,7 @@
 // built on the caller's stack with (logger, "root/nvt") and used by one thread.
 #pragma once
 
-#include "StorageAlertSender.h"
+#include "alerts/StorageAlertSender.h"
 
 #include "CmpiCpp/CmpiContext.h"
 

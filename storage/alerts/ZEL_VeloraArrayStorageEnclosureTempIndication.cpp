@@ -1,4 +1,4 @@
-#include "ZEL_VeloraArrayStorageEnclosureTempIndication.h"
+#include "alerts/ZEL_VeloraArrayStorageEnclosureTempIndication.h"
 
 #include "ZEL/IndDBRec.h"
 #include "ZEL/KXAlertIndication.h"

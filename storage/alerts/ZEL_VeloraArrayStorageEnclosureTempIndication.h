@@ -10,7 +10,7 @@
 // "root/nvt") and used by one thread.
 #pragma once
 
-#include "StorageAlertSender.h"
+#include "alerts/StorageAlertSender.h"
 
 #include "CmpiCpp/CmpiContext.h"
 

@@ -1,4 +1,4 @@
-#include "ZEL_VeloraArrayStorageVolumeIndication.h"
+#include "alerts/ZEL_VeloraArrayStorageVolumeIndication.h"
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 // not empty.
 #pragma once
 
-#include "StorageAlertSender.h"
+#include "alerts/StorageAlertSender.h"
 
 #include "CmpiCpp/CmpiContext.h"
 

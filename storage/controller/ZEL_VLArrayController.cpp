@@ -1,9 +1,9 @@
-#include "ZEL_VLArrayController.h"
+#include "controller/ZEL_VLArrayController.h"
 
-#include "CimArrays.h"
-#include "ControllerChangeDetection.h"
-#include "StatusTriple.h"
-#include "StorageIdentifiers.h"
+#include "alerts/ControllerChangeDetection.h"
+#include "core/base/CimArrays.h"
+#include "core/base/StatusTriple.h"
+#include "core/base/StorageIdentifiers.h"
 
 namespace ZEL {
 namespace {

@@ -13,8 +13,8 @@
 #pragma once
 
 #include "CmpiCpp/CmpiContext.h"
-#include "ControllerChangeLists.h"
-#include "ControllerElement.h"
+#include "core/base/ControllerChangeLists.h"
+#include "core/base/ControllerElement.h"
 
 #include <string>
 

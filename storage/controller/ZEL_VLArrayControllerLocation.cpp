@@ -1,9 +1,9 @@
-#include "ZEL_VLArrayControllerLocation.h"
+#include "controller/ZEL_VLArrayControllerLocation.h"
 
 #include "CmpiCpp/CmpiStatus.h"
-#include "StorageIdentifiers.h"
 #include "ZEL/ZELPhysloc.h"
-#include "ZEL_VLArraySystemLocation.h"
+#include "controller/ZEL_VLArraySystemLocation.h"
+#include "core/base/StorageIdentifiers.h"
 #include "kxbmic.h"
 
 namespace ZEL {

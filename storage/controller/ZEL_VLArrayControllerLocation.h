@@ -11,7 +11,7 @@
 // belongs to the data source.
 #pragma once
 
-#include "ControllerElement.h"
+#include "core/base/ControllerElement.h"
 
 #include <string>
 

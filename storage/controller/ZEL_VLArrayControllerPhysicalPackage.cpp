@@ -1,7 +1,7 @@
-#include "ZEL_VLArrayControllerPhysicalPackage.h"
+#include "controller/ZEL_VLArrayControllerPhysicalPackage.h"
 
-#include "StorageIdentifiers.h"
-#include "ZEL_VLPhysicalPackage.h"
+#include "controller/ZEL_VLPhysicalPackage.h"
+#include "core/base/StorageIdentifiers.h"
 
 namespace ZEL {
 namespace {

@@ -8,7 +8,7 @@
 // controller by the discovery and owned by the provider's collection.
 #pragma once
 
-#include "ControllerElement.h"
+#include "core/base/ControllerElement.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "ZEL_VLArrayControllerPhysicalPackageArrayController.h"
+#include "controller/ZEL_VLArrayControllerPhysicalPackageArrayController.h"
 
-#include "ZEL_VLArrayController.h"
-#include "ZEL_VLArrayControllerPhysicalPackage.h"
+#include "controller/ZEL_VLArrayController.h"
+#include "controller/ZEL_VLArrayControllerPhysicalPackage.h"
 
 namespace ZEL {
 

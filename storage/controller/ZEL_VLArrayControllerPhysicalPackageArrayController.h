@@ -4,7 +4,7 @@
 // owned.
 #pragma once
 
-#include "TwoWayAssociation.h"
+#include "core/base/TwoWayAssociation.h"
 
 namespace ZEL {
 

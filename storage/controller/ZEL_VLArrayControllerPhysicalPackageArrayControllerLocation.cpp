@@ -1,7 +1,7 @@
-#include "ZEL_VLArrayControllerPhysicalPackageArrayControllerLocation.h"
+#include "controller/ZEL_VLArrayControllerPhysicalPackageArrayControllerLocation.h"
 
-#include "ZEL_VLArrayControllerLocation.h"
-#include "ZEL_VLArrayControllerPhysicalPackage.h"
+#include "controller/ZEL_VLArrayControllerLocation.h"
+#include "controller/ZEL_VLArrayControllerPhysicalPackage.h"
 
 namespace ZEL {
 

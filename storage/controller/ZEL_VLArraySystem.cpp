@@ -1,12 +1,12 @@
-#include "ZEL_VLArraySystem.h"
+#include "controller/ZEL_VLArraySystem.h"
 
-#include "CimArrays.h"
 #include "CmpiCpp/CmpiData.h"
-#include "StatusTriple.h"
-#include "StorageIdentifiers.h"
 #include "VeloraArrayEnclosure.h"
 #include "VeloraArrayLogicalDisk.h"
 #include "VeloraArrayPhysicalDisk.h"
+#include "core/base/CimArrays.h"
+#include "core/base/StatusTriple.h"
+#include "core/base/StorageIdentifiers.h"
 
 #include <cmpidt.h>
 

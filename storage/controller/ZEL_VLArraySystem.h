@@ -10,7 +10,7 @@
 
 #include "CmpiCpp/CmpiArgs.h"
 #include "CmpiCpp/CmpiContext.h"
-#include "ControllerElement.h"
+#include "core/base/ControllerElement.h"
 
 #include <string>
 

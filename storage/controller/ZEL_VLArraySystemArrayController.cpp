@@ -1,7 +1,7 @@
-#include "ZEL_VLArraySystemArrayController.h"
+#include "controller/ZEL_VLArraySystemArrayController.h"
 
-#include "ZEL_VLArrayController.h"
-#include "ZEL_VLArraySystem.h"
+#include "controller/ZEL_VLArrayController.h"
+#include "controller/ZEL_VLArraySystem.h"
 
 namespace ZEL {
 

@@ -3,7 +3,7 @@
 // ends are instances of the same collection, not owned.
 #pragma once
 
-#include "TwoWayAssociation.h"
+#include "core/base/TwoWayAssociation.h"
 
 namespace ZEL {
 

@@ -1,7 +1,7 @@
-#include "ZEL_VLArraySystemDAPort.h"
+#include "controller/ZEL_VLArraySystemDAPort.h"
 
-#include "ZEL_VLArraySystem.h"
-#include "ZEL_VLDAPort.h"
+#include "controller/ZEL_VLArraySystem.h"
+#include "controller/ZEL_VLDAPort.h"
 
 namespace ZEL {
 

@@ -1,7 +1,7 @@
-#include "ZEL_VLArraySystemFirmware.h"
+#include "controller/ZEL_VLArraySystemFirmware.h"
 
-#include "ZEL_VLArraySystem.h"
-#include "ZEL_VLFirmware.h"
+#include "controller/ZEL_VLArraySystem.h"
+#include "controller/ZEL_VLFirmware.h"
 
 namespace ZEL {
 

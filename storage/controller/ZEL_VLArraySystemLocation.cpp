@@ -1,10 +1,10 @@
-#include "ZEL_VLArraySystemLocation.h"
+#include "controller/ZEL_VLArraySystemLocation.h"
 
-#include "CimArrays.h"
 #include "CmpiCpp/CmpiStatus.h"
-#include "StorageIdentifiers.h"
 #include "ZEL/ZELPhysloc.h"
 #include "ZEL/ZELUtil.h"
+#include "core/base/CimArrays.h"
+#include "core/base/StorageIdentifiers.h"
 
 #include <cmpidt.h>
 

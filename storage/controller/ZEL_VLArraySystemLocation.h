@@ -13,7 +13,7 @@
 #pragma once
 
 #include "CmpiCpp/CmpiArray.h"
-#include "ControllerElement.h"
+#include "core/base/ControllerElement.h"
 #include "kxbmic.h"
 
 #include <string>

@@ -1,7 +1,7 @@
-#include "ZEL_VLArraySystemPortController.h"
+#include "controller/ZEL_VLArraySystemPortController.h"
 
-#include "ZEL_VLArraySystem.h"
-#include "ZEL_VLPortController.h"
+#include "controller/ZEL_VLArraySystem.h"
+#include "controller/ZEL_VLPortController.h"
 
 namespace ZEL {
 

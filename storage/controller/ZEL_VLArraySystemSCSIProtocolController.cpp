@@ -1,7 +1,7 @@
-#include "ZEL_VLArraySystemSCSIProtocolController.h"
+#include "controller/ZEL_VLArraySystemSCSIProtocolController.h"
 
-#include "ZEL_VLArraySystem.h"
-#include "ZEL_VLSCSIProtocolController.h"
+#include "controller/ZEL_VLArraySystem.h"
+#include "controller/ZEL_VLSCSIProtocolController.h"
 
 namespace ZEL {
 

@@ -1,7 +1,7 @@
-#include "ZEL_VLArraySystemSCSIProtocolEndpoint.h"
+#include "controller/ZEL_VLArraySystemSCSIProtocolEndpoint.h"
 
-#include "ZEL_VLArraySystem.h"
-#include "ZEL_VLSCSIProtocolEndpoint.h"
+#include "controller/ZEL_VLArraySystem.h"
+#include "controller/ZEL_VLSCSIProtocolEndpoint.h"
 
 namespace ZEL {
 

@@ -1,6 +1,6 @@
-#include "ZEL_VLComputerSystemArraySystem.h"
+#include "controller/ZEL_VLComputerSystemArraySystem.h"
 
-#include "ZEL_VLArraySystem.h"
+#include "controller/ZEL_VLArraySystem.h"
 
 namespace ZEL {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "CmpiCpp/CmpiObjectPath.h"
-#include "TwoWayAssociation.h"
+#include "core/base/TwoWayAssociation.h"
 
 namespace ZEL {
 

@@ -1,6 +1,6 @@
-#include "ZEL_VLComputerSystemPortController.h"
+#include "controller/ZEL_VLComputerSystemPortController.h"
 
-#include "ZEL_VLPortController.h"
+#include "controller/ZEL_VLPortController.h"
 
 namespace ZEL {
 

@@ -1,7 +1,7 @@
-#include "ZEL_VLDAPort.h"
+#include "controller/ZEL_VLDAPort.h"
 
-#include "CimArrays.h"
-#include "StorageIdentifiers.h"
+#include "core/base/CimArrays.h"
+#include "core/base/StorageIdentifiers.h"
 
 namespace ZEL {
 namespace {

@@ -14,8 +14,8 @@
 // the same way.
 #pragma once
 
-#include "ControllerElement.h"
-#include "StatusTriple.h"
+#include "core/base/ControllerElement.h"
+#include "core/base/StatusTriple.h"
 
 #include <string>
 #include <utility>

@@ -1,7 +1,7 @@
-#include "ZEL_VLDAPortSCSIProtocolEndpoint.h"
+#include "controller/ZEL_VLDAPortSCSIProtocolEndpoint.h"
 
-#include "ZEL_VLDAPort.h"
-#include "ZEL_VLSCSIProtocolEndpoint.h"
+#include "controller/ZEL_VLDAPort.h"
+#include "controller/ZEL_VLSCSIProtocolEndpoint.h"
 
 namespace ZEL {
 

@@ -1,7 +1,7 @@
-#include "ZEL_VLFirmware.h"
+#include "controller/ZEL_VLFirmware.h"
 
-#include "CimArrays.h"
 #include "ZEL/ZELUtil.h"
+#include "core/base/CimArrays.h"
 
 namespace ZEL {
 namespace {

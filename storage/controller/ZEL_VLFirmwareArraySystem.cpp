@@ -1,9 +1,9 @@
-#include "ZEL_VLFirmwareArraySystem.h"
+#include "controller/ZEL_VLFirmwareArraySystem.h"
 
-#include "ZEL_VLArraySystem.h"
-#include "ZEL_VLFirmware.h"
+#include "controller/ZEL_VLArraySystem.h"
+#include "controller/ZEL_VLFirmware.h"
 
-#include "CimArrays.h"
+#include "core/base/CimArrays.h"
 
 namespace ZEL {
 

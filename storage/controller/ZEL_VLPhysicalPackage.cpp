@@ -1,6 +1,6 @@
-#include "ZEL_VLPhysicalPackage.h"
+#include "controller/ZEL_VLPhysicalPackage.h"
 
-#include "StorageIdentifiers.h"
+#include "core/base/StorageIdentifiers.h"
 
 namespace ZEL {
 namespace {

@@ -10,7 +10,7 @@
 // enclosures that appear later.
 #pragma once
 
-#include "ControllerElement.h"
+#include "core/base/ControllerElement.h"
 
 #include <string>
 

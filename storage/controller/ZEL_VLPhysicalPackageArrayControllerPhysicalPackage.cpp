@@ -1,7 +1,7 @@
-#include "ZEL_VLPhysicalPackageArrayControllerPhysicalPackage.h"
+#include "controller/ZEL_VLPhysicalPackageArrayControllerPhysicalPackage.h"
 
-#include "ZEL_VLArrayControllerPhysicalPackage.h"
-#include "ZEL_VLPhysicalPackage.h"
+#include "controller/ZEL_VLArrayControllerPhysicalPackage.h"
+#include "controller/ZEL_VLPhysicalPackage.h"
 
 namespace ZEL {
 

@@ -1,7 +1,7 @@
-#include "ZEL_VLPhysicalPackageArraySystem.h"
+#include "controller/ZEL_VLPhysicalPackageArraySystem.h"
 
-#include "ZEL_VLArraySystem.h"
-#include "ZEL_VLPhysicalPackage.h"
+#include "controller/ZEL_VLArraySystem.h"
+#include "controller/ZEL_VLPhysicalPackage.h"
 
 namespace ZEL {
 

@@ -1,7 +1,7 @@
-#include "ZEL_VLPhysicalPackageArraySystemLocation.h"
+#include "controller/ZEL_VLPhysicalPackageArraySystemLocation.h"
 
-#include "ZEL_VLArraySystemLocation.h"
-#include "ZEL_VLPhysicalPackage.h"
+#include "controller/ZEL_VLArraySystemLocation.h"
+#include "controller/ZEL_VLPhysicalPackage.h"
 
 namespace ZEL {
 

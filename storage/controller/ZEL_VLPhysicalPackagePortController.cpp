@@ -1,7 +1,7 @@
-#include "ZEL_VLPhysicalPackagePortController.h"
+#include "controller/ZEL_VLPhysicalPackagePortController.h"
 
-#include "ZEL_VLPhysicalPackage.h"
-#include "ZEL_VLPortController.h"
+#include "controller/ZEL_VLPhysicalPackage.h"
+#include "controller/ZEL_VLPortController.h"
 
 namespace ZEL {
 

@@ -1,8 +1,8 @@
-#include "ZEL_VLPortController.h"
+#include "controller/ZEL_VLPortController.h"
 
-#include "CimArrays.h"
-#include "StatusTriple.h"
-#include "StorageIdentifiers.h"
+#include "core/base/CimArrays.h"
+#include "core/base/StatusTriple.h"
+#include "core/base/StorageIdentifiers.h"
 
 namespace ZEL {
 namespace {

@@ -10,7 +10,7 @@
 // by the provider's collection.
 #pragma once
 
-#include "ControllerElement.h"
+#include "core/base/ControllerElement.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "ZEL_VLProduct.h"
+#include "controller/ZEL_VLProduct.h"
 
-#include "StorageIdentifiers.h"
+#include "core/base/StorageIdentifiers.h"
 
 namespace ZEL {
 namespace {

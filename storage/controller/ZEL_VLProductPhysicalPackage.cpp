@@ -1,7 +1,7 @@
-#include "ZEL_VLProductPhysicalPackage.h"
+#include "controller/ZEL_VLProductPhysicalPackage.h"
 
-#include "ZEL_VLPhysicalPackage.h"
-#include "ZEL_VLProduct.h"
+#include "controller/ZEL_VLPhysicalPackage.h"
+#include "controller/ZEL_VLProduct.h"
 
 namespace ZEL {
 

@@ -1,7 +1,7 @@
-#include "ZEL_VLSCSIProtocolController.h"
+#include "controller/ZEL_VLSCSIProtocolController.h"
 
-#include "StorageIdentifiers.h"
-#include "ZEL_VLDAPort.h"
+#include "controller/ZEL_VLDAPort.h"
+#include "core/base/StorageIdentifiers.h"
 
 namespace ZEL {
 namespace {

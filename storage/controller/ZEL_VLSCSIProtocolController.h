@@ -11,7 +11,7 @@
 // controller number to join new storage volumes to it.
 #pragma once
 
-#include "ControllerElement.h"
+#include "core/base/ControllerElement.h"
 
 #include <string>
 

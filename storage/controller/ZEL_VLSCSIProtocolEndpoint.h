@@ -10,7 +10,7 @@
 // object belongs to the data source.
 #pragma once
 
-#include "ControllerElement.h"
+#include "core/base/ControllerElement.h"
 
 #include <string>
 

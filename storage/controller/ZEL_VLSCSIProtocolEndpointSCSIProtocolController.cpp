@@ -1,7 +1,7 @@
-#include "ZEL_VLSCSIProtocolEndpointSCSIProtocolController.h"
+#include "controller/ZEL_VLSCSIProtocolEndpointSCSIProtocolController.h"
 
-#include "ZEL_VLSCSIProtocolController.h"
-#include "ZEL_VLSCSIProtocolEndpoint.h"
+#include "controller/ZEL_VLSCSIProtocolController.h"
+#include "controller/ZEL_VLSCSIProtocolEndpoint.h"
 
 namespace ZEL {
 

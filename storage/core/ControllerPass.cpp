@@ -1,10 +1,10 @@
 // The periodic worker's controller passes: each array controller's change detection, the
 // sizes of its change lists, and the posting of the consolidated storage status.
-#include "ZELVeloraArrayProvider.h"
+#include "core/ZELVeloraArrayProvider.h"
 
-#include "ControllerChangeLists.h"
 #include "ZEL/ZELUtil.h"
-#include "ZEL_VLArrayController.h"
+#include "controller/ZEL_VLArrayController.h"
+#include "core/base/ControllerChangeLists.h"
 
 #include <cstddef>
 

@@ -1,8 +1,8 @@
 // The storage library's parameters of the provider frame.
 #pragma once
 
-#include "ZELVeloraArrayProvider.h"
-#include "ZEL_AutoStartVeloraArray.h"
+#include "core/ZELVeloraArrayProvider.h"
+#include "core/ZEL_AutoStartVeloraArray.h"
 
 namespace ZEL {
 typedef ZELVeloraArrayProvider LibraryProvider;

@@ -1,9 +1,9 @@
 // The periodic worker of the storage provider, the body of "PerformWork".
-#include "ZELVeloraArrayProvider.h"
+#include "core/ZELVeloraArrayProvider.h"
 
 #include "ZEL/AutoMutex.h"
-#include "ZEL_VLArraySystem.h"
-#include "ZEL_VeloraArrayIndication.h"
+#include "alerts/ZEL_VeloraArrayIndication.h"
+#include "controller/ZEL_VLArraySystem.h"
 
 namespace ZEL {
 

@@ -1,7 +1,7 @@
-#include "ZELVeloraArrayProvider.h"
+#include "core/ZELVeloraArrayProvider.h"
 
 #include "InternalVeloraArrayControllerMRA.h"
-#include "ZEL_VLArraySystem.h"
+#include "controller/ZEL_VLArraySystem.h"
 
 #include "CmpiCpp/CmpiMethodResult.h"
 #include "CmpiCpp/CmpiStatus.h"

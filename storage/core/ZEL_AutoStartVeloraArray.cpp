@@ -1,6 +1,6 @@
-#include "ZEL_AutoStartVeloraArray.h"
+#include "core/ZEL_AutoStartVeloraArray.h"
 
-#include "ZELVeloraArrayProvider.h"
+#include "core/ZELVeloraArrayProvider.h"
 
 namespace ZEL {
 

@@ -1,7 +1,7 @@
 // ZEL_VeloraArrayCntlrIndication through the test object manager: trap 3015 of the board
 // events, the events without a trap, the variables, the identity, and the failure paths.
 #include "SenderHarness.h"
-#include "ZEL_VeloraArrayCntlrIndication.h"
+#include "alerts/ZEL_VeloraArrayCntlrIndication.h"
 
 #include "ZEL/IndDBRec.h"
 #include "ZEL/IndicationDB.h"

@@ -2,7 +2,7 @@
 // the drive events, the event-5 statuses, the suppressed changes, the events without a trap,
 // the drive type, the variables, the identity and the failure paths.
 #include "SenderHarness.h"
-#include "ZEL_VeloraArrayDiskDriveIndication.h"
+#include "alerts/ZEL_VeloraArrayDiskDriveIndication.h"
 
 #include "ZEL/IndDBRec.h"
 #include "ZEL/IndicationDB.h"

@@ -2,8 +2,8 @@
 // through the test object manager: the power-supply, fan and temperature traps, the events
 // without a trap, the identity, and the failure paths of both senders.
 #include "SenderHarness.h"
-#include "ZEL_VeloraArrayStorageEnclosureIndication.h"
-#include "ZEL_VeloraArrayStorageEnclosureTempIndication.h"
+#include "alerts/ZEL_VeloraArrayStorageEnclosureIndication.h"
+#include "alerts/ZEL_VeloraArrayStorageEnclosureTempIndication.h"
 
 #include "ZEL/IndDBRec.h"
 #include "ZEL/IndicationDB.h"

@@ -2,7 +2,7 @@
 // events 1 to 3 with trap 3034, the drive-status map of event 3, the two status lists, and
 // the skeleton's failure cases.
 #include "SenderHarness.h"
-#include "ZEL_VeloraArrayStorageVolumeIndication.h"
+#include "alerts/ZEL_VeloraArrayStorageVolumeIndication.h"
 
 #include "ZEL/IndicationDB.h"
 #include "ZEL/KXAlertIndication.h"

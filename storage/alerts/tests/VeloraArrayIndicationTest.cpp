@@ -2,7 +2,7 @@
 // 9 to 11 with trap 3038, battery event 8 with trap 3040, events 6 and 7 and the heartbeat
 // 100 without a trap, and the skeleton's failure cases.
 #include "SenderHarness.h"
-#include "ZEL_VeloraArrayIndication.h"
+#include "alerts/ZEL_VeloraArrayIndication.h"
 
 #include "ZEL/IndicationDB.h"
 #include "ZEL/KXAlertIndication.h"

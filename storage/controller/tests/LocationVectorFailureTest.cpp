@@ -1,8 +1,8 @@
 // The two location classes when the location functions cannot build the
 // location vectors: the instance request ends with status 100 and its text,
 // the error is logged in each class's own words, and the path still answers.
-#include "ZEL_VLArrayControllerLocation.h"
-#include "ZEL_VLArraySystemLocation.h"
+#include "controller/ZEL_VLArrayControllerLocation.h"
+#include "controller/ZEL_VLArraySystemLocation.h"
 
 #include "CmpiCpp/CmpiStatus.h"
 #include "InternalVeloraArrayControllerMRA.h"

@@ -1,4 +1,4 @@
-#include "TwoWayAssociation.h"
+#include "core/base/TwoWayAssociation.h"
 
 #include "ZEL/ZELUtil.h"
 

@@ -1,5 +1,5 @@
 // ControllerChangeLists: emptying the record between controller passes.
-#include "ControllerChangeLists.h"
+#include "core/base/ControllerChangeLists.h"
 
 namespace ZEL {
 

@@ -1,4 +1,4 @@
-#include "CimArrays.h"
+#include "core/base/CimArrays.h"
 
 #include "ZEL/ZELUtil.h"
 

@@ -1,6 +1,6 @@
-#include "StatusTriple.h"
+#include "core/base/StatusTriple.h"
 
-#include "CimArrays.h"
+#include "core/base/CimArrays.h"
 
 namespace ZEL {
 

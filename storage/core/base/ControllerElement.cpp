@@ -1,4 +1,4 @@
-#include "ControllerElement.h"
+#include "core/base/ControllerElement.h"
 
 #include "ZEL/ZELUtil.h"
 

@@ -1,4 +1,4 @@
-#include "StorageIdentifiers.h"
+#include "core/base/StorageIdentifiers.h"
 
 #include "VeloraArrayFunctions.h"
 #include "ZEL/ZELPhysloc.h"
