@@ -77,8 +77,10 @@ class StorageFixture : public testing::Test {
     }
     std::rename(temporary.c_str(), descriptionPath().c_str());
     if (!om) {
+      cimom::Registration registration = cimom::loadRegistration(PROVIDER_REGISTRATION);
       cimom::ObjectManager::Options options;
-      options.registration = cimom::readRegistration(PROVIDER_REGISTRATION);
+      options.registration = std::move(registration.classes);
+      options.schema = registration.schema;
       options.libraryDirs = {PROVIDER_LIBRARY_DIR};
       om.reset(new cimom::ObjectManager(std::move(options)));
     }

@@ -142,6 +142,11 @@ TEST(Cimhost, HelpDocumentsEverything) {
                            "hardware --sample",
                            "ZEL_HARDWARE_DESCRIPTION",
                            "softwareIdentities",
+                           "--schema FILE",
+                           "schema:    FILE",
+                           "Class definitions",
+                           "schema check: ...",
+                           "#pragma include",
                            "Exit status"}) {
     EXPECT_THAT(o.out, HasSubstr(word));
   }
@@ -390,6 +395,52 @@ TEST(Cimhost, MalformedRegistrationNamesFileAndLine) {
   EXPECT_EQ(o.err, "error: " + reg.path() +
                        ":3: unknown key 'flavour:' (expected provider, location, type, "
                        "namespace, autostart)\n");
+}
+
+// ---- class definitions ---------------------------------------------------------------
+
+// Every class test.reg registers, each with no more than its key.
+const char kKeysOnly[] =
+    "#pragma namespace(\"root/test\")\n"
+    "class TST_Widget { [Key] string Name; };\n"
+    "class TST_WidgetLink { };\n"
+    "class TST_AutoStart { [Key] string Name; };\n"
+    "class TST_Helper { [Key] string Name; };\n"
+    "class TST_WidgetOwner { };\n"
+    "class TST_Foreign { };\n"
+    "class TST_Missing { };\n"
+    "#pragma namespace(\"root/nvt\")\n"
+    "[Indication] class TST_Indication { };\n";
+
+TEST(CimhostSchema, OptionChecksEveryAnswerAgainstTheDefinitions) {
+  TempFile classes(kKeysOnly);
+  const Outcome names = run({"--schema", classes.path(), "ein", "root/test:TST_Widget"});
+  EXPECT_EQ(names.exitCode, 0) << names.err;
+  EXPECT_THAT(names.out, HasSubstr("TST_Widget.Name=\"alpha\""));
+
+  const Outcome instance = run({"--schema=" + classes.path(), "gi", kAlpha});
+  EXPECT_EQ(instance.exitCode, 1);
+  EXPECT_EQ(instance.out, "") << "a failed request prints no answer";
+  EXPECT_EQ(instance.err,
+            "error: CMPI status 12 (CMPI_RC_ERR_NO_SUCH_PROPERTY): schema check: property Size "
+            "of TST_Widget is not declared in the class or a superclass\n");
+}
+
+TEST(CimhostSchema, DefinitionsThatDoNotServeAreErrorsBeforeAnyCommand) {
+  TempFile broken("class TST_Widget {\n  strin Name;\n};\n");
+  const Outcome o = run({"--schema", broken.path(), "ein", "root/test:TST_Widget"});
+  EXPECT_EQ(o.exitCode, 1);
+  EXPECT_EQ(o.err, "error: " + broken.path() + ":2: unknown type 'strin'\n");
+
+  const std::string lacking = std::string(kKeysOnly);
+  TempFile partial(lacking.substr(0, lacking.find("class TST_Foreign")));
+  const Outcome missing = run({"--schema", partial.path(), "ein", "root/test:TST_Widget"});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_THAT(missing.err, StartsWith("error: registered classes not declared in the class "
+                                      "definitions: TST_Indication in root/nvt ("));
+  EXPECT_THAT(missing.err, HasSubstr(", TST_Foreign in root/test ("));
+  EXPECT_THAT(missing.err, HasSubstr(", TST_Missing in root/test ("));
+  EXPECT_EQ(missing.out, "");
 }
 
 // ---- the hardware description ------------------------------------------------------
