@@ -174,10 +174,11 @@ Class definitions:
       request's) that is the REF class or a subclass of it;
     - an object path (ein, ain, rin): its class is declared; it has every key
       of the class with the declared type, and no other key;
-    - a method result (cm, and PerformWork): the method is declared on the
-      class or a superclass (CMPI_RC_ERR_METHOD_NOT_FOUND); the return value
-      has the declared type; every out-argument is an OUT parameter of the
-      declared type (CMPI_RC_ERR_INVALID_PARAMETER);
+    - a method call (cm, and PerformWork): the method is declared on the
+      class or a superclass, else it is refused before the provider is called
+      (CMPI_RC_ERR_METHOD_NOT_FOUND); the return value has the declared type;
+      every out-argument is an OUT parameter of the declared type
+      (CMPI_RC_ERR_INVALID_PARAMETER);
     - an indication: its class is declared and is an Indication class, its
       properties as for an instance; a violating one is refused (the
       provider's deliverIndication fails) and not printed.

@@ -125,8 +125,7 @@ class ObjectManager::Impl final : public Upcalls {
     }
     for (const auto& location : locations) {
       libraries.push_back(std::make_unique<ProviderLibrary>(
-          location, options.libraryDirs, miKeys(location, options.miPattern),
-          options.miPattern));
+          location, options.libraryDirs, miKeys(location, options.miPattern), options.miPattern));
     }
     broker.setUpcalls(this);
   }
@@ -134,8 +133,7 @@ class ObjectManager::Impl final : public Upcalls {
   ~Impl() override { broker.setUpcalls(nullptr); }
 
   // The MIs one library gives: one per provider, or per class with MIPattern::PerClass.
-  std::vector<ProviderLibrary::MIKey> miKeys(const std::string& location,
-                                             MIPattern pattern) const {
+  std::vector<ProviderLibrary::MIKey> miKeys(const std::string& location, MIPattern pattern) const {
     std::vector<ProviderLibrary::MIKey> keys;
     for (const auto& reg : registration) {
       if (reg.location != location) continue;
@@ -202,7 +200,8 @@ class ObjectManager::Impl final : public Upcalls {
                  Call call) {
     Outcome out;
     CallScope scope;
-    ProviderLibrary::Acquired got = library(reg.location).acquire(broker, reg.provider, reg.className, type);
+    ProviderLibrary::Acquired got =
+        library(reg.location).acquire(broker, reg.provider, reg.className, type);
     if (!got.mi) {
       out.rc = got.rc;
       out.message = got.message;
@@ -378,6 +377,12 @@ class ObjectManager::Impl final : public Upcalls {
     if (!reg) {
       unrouted(names, MIType::Method, reply);
       return reply;
+    }
+    if (check) {
+      if (const SchemaVerdict v = check->methodCall(names.ns, names.className, method)) {
+        reject(reply, *v);
+        return reply;
+      }
     }
     const CMPIBroker* mb = broker.cmpi();
     take(

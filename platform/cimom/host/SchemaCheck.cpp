@@ -174,22 +174,38 @@ SchemaVerdict SchemaCheck::objectPath(const CMPIObjectPath* path, const std::str
   return std::nullopt;
 }
 
+const SchemaMethod* SchemaCheck::methodOf(const std::string& ns, const std::string& className,
+                                          const std::string& method, SchemaVerdict* verdict) const {
+  const SchemaClass* cls = _schema.find(ns, className);
+  if (!cls) {
+    *verdict = violation(CMPI_RC_ERR_INVALID_CLASS,
+                         "class " + className + " is not declared in namespace " + ns);
+    return nullptr;
+  }
+  const SchemaMethod* declared = cls->method(method);
+  if (!declared) {
+    *verdict = violation(CMPI_RC_ERR_METHOD_NOT_FOUND,
+                         "method " + cls->name + "." + method + " is not declared");
+  }
+  return declared;
+}
+
+SchemaVerdict SchemaCheck::methodCall(const std::string& ns, const std::string& className,
+                                      const std::string& method) const {
+  SchemaVerdict verdict;
+  methodOf(ns, className, method, &verdict);
+  return verdict;
+}
+
 SchemaVerdict SchemaCheck::methodResult(const std::string& ns, const std::string& className,
                                         const std::string& method,
                                         const std::vector<CMPIData>& returned,
                                         const CMPIArgs* out) const {
   CallScope scope;
-  const SchemaClass* cls = _schema.find(ns, className);
-  if (!cls) {
-    return violation(CMPI_RC_ERR_INVALID_CLASS,
-                     "class " + className + " is not declared in namespace " + ns);
-  }
-  const SchemaMethod* declared = cls->method(method);
-  if (!declared) {
-    return violation(CMPI_RC_ERR_METHOD_NOT_FOUND,
-                     "method " + cls->name + "." + method + " is not declared");
-  }
-  const std::string what = cls->name + "." + declared->name;
+  SchemaVerdict verdict;
+  const SchemaMethod* declared = methodOf(ns, className, method, &verdict);
+  if (!declared) return verdict;
+  const std::string what = _schema.find(ns, className)->name + "." + declared->name;
   for (const CMPIData& data : returned) {
     SchemaVerdict verdict = value(data, declared->returnType, ns, "the return value of " + what);
     if (verdict) return verdict;

@@ -22,8 +22,9 @@
 // method result and every indication delivered is checked, and one that does
 // not fit fails the request with the violation's status and a message
 // "schema check: ..." naming the class and property; the reply then carries
-// no answers. A refused indication is not logged. Its own instances are not
-// checked. Without a schema nothing is checked.
+// no answers. A method the class does not declare is refused that way before
+// the provider is called (no out-arguments then). A refused indication is not logged. Its own
+// instances are not checked. Without a schema nothing is checked.
 //
 // Ownership: the object manager owns its Broker, the loaded libraries and MIs,
 // the logged indications and its own instances. Every reply owns clones of what

@@ -8,9 +8,11 @@
 //                declared type; every key property is set and not null;
 //   object path  its class is declared; it has every key of the class, each
 //                with the declared type, and no other key;
-//   method       the method is declared on the class or inherited; the return
-//                value has the declared type; every out-argument is an OUT
-//                parameter of the method, with the declared type;
+//   method call  before the provider is called: the class is declared and
+//                declares the method or inherits it;
+//   method       the same, and the return value has the declared type; every
+//                out-argument is an OUT parameter of the method, with the
+//                declared type;
 //   indication   its class is declared and is an indication class; its
 //                properties as for an instance (no keys needed).
 // Types compare exactly: string is CMPI_string (a CMPI_chars value counts as
@@ -58,6 +60,9 @@ class SchemaCheck {
   // `ns` is the request's namespace.
   SchemaVerdict instance(const CMPIInstance* instance, const std::string& ns) const;
   SchemaVerdict objectPath(const CMPIObjectPath* path, const std::string& ns) const;
+  // A call of `method` on (ns, className), before any provider sees it.
+  SchemaVerdict methodCall(const std::string& ns, const std::string& className,
+                           const std::string& method) const;
   // `returned` is what the provider gave to returnData; `out` may be null.
   SchemaVerdict methodResult(const std::string& ns, const std::string& className,
                              const std::string& method, const std::vector<CMPIData>& returned,
@@ -75,6 +80,9 @@ class SchemaCheck {
                       const std::string& what) const;
   SchemaVerdict reference(const CMPIObjectPath* ref, const SchemaType& declared,
                           const std::string& ns, const std::string& what) const;
+  // The declared method of (ns, className), or a violation in *verdict.
+  const SchemaMethod* methodOf(const std::string& ns, const std::string& className,
+                               const std::string& method, SchemaVerdict* verdict) const;
   // The declared class of a path, or a violation in *verdict.
   const SchemaClass* classOf(const CMPIObjectPath* path, const std::string& ns,
                              SchemaVerdict* verdict) const;

@@ -386,6 +386,10 @@ TEST_P(MethodChecks, Check) {
     ASSERT_EQ(out->ft->addArg(out, a.name.c_str(), a.pointer(), a.type).rc, CMPI_RC_OK) << o;
   }
   expect(check.methodResult("root/test", c.className, c.method, returned, out), c.rc, c.message);
+  // Before the call, only an undeclared class or method is refused.
+  const bool undeclared = c.rc == CMPI_RC_ERR_INVALID_CLASS || c.rc == CMPI_RC_ERR_METHOD_NOT_FOUND;
+  expect(check.methodCall("root/test", c.className, c.method), undeclared ? c.rc : CMPI_RC_OK,
+         undeclared ? c.message : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
