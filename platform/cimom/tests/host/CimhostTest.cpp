@@ -1,5 +1,6 @@
 // The cimhost program, run as a subprocess against the test provider.
 #include "Cimhost.h"
+#include "TestDefinitions.h"
 
 #include <hw/HardwareDescription.h>
 
@@ -215,7 +216,9 @@ TEST(Cimhost, FailedRequestPrintsItsStatus) {
 
   const Outcome method = run({"cm", kAlpha, "Nope"});
   EXPECT_EQ(method.exitCode, 1);
-  EXPECT_EQ(method.err, "error: CMPI status 17 (CMPI_RC_ERR_METHOD_NOT_FOUND): Nope\n");
+  EXPECT_EQ(method.err,
+            "error: CMPI status 17 (CMPI_RC_ERR_METHOD_NOT_FOUND): schema check: method "
+            "TST_Widget.Nope is not declared\n");
 }
 
 TEST(Cimhost, AssociationsRoundTripTheirPaths) {
@@ -284,9 +287,9 @@ TEST(Cimhost, PrintsJson) {
   EXPECT_EQ(refs[0]["keys"]["Left"]["value"]["keys"]["Name"]["value"], "alpha");
 
   const Json method = Json::parse(
-      run({"--format", "json", "cm", kAlpha, "Echo", "N=uint64:18446744073709551615"}).out);
+      run({"--format", "json", "cm", kAlpha, "Echo", "U64=uint64:18446744073709551615"}).out);
   EXPECT_EQ(method["returnValue"], Json::parse(R"({"type": "uint32", "value": 1})"));
-  EXPECT_EQ(method["outArgs"]["N"]["value"].get<unsigned long long>(), 18446744073709551615ull);
+  EXPECT_EQ(method["outArgs"]["U64"]["value"].get<unsigned long long>(), 18446744073709551615ull);
 
   const Outcome failed = run({"--format", "json", "gi", "root/test:TST_Widget.Name=\"gamma\""});
   EXPECT_EQ(failed.exitCode, 1);
@@ -303,7 +306,7 @@ TEST(Cimhost, ScriptKeepsStateAndGoesOnAfterAFailure) {
       "mi root/test:TST_Widget.Name=\"beta\" Enabled=string:\"no way\"\n"
       "gi 'root/test:TST_Widget.Name=\"beta\"'\n"
       "bogus\n"
-      "cm root/test:TST_Widget.Name=\"alpha\" Echo Text=string:\"a b\"\n");
+      "cm root/test:TST_Widget.Name=\"alpha\" Echo S=string:\"a b\"\n");
   const Outcome o = run({"script", script.path()});
   EXPECT_EQ(o.exitCode, 1);
   EXPECT_THAT(o.out,
@@ -315,10 +318,9 @@ TEST(Cimhost, ScriptKeepsStateAndGoesOnAfterAFailure) {
       o.out,
       HasSubstr("> gi 'root/test:TST_Widget.Name=\"beta\"'\ninstance of TST_Widget\n{\n    Name = "
                 "\"beta\";\n    Size = 300;\n    Enabled = true;\n"));
-  EXPECT_THAT(
-      o.out,
-      HasSubstr("> bogus\n> cm root/test:TST_Widget.Name=\"alpha\" Echo Text=string:\"a b\"\n"
-                "uint32 ReturnValue = 1;\nstring Text = \"a b\";\n"));
+  EXPECT_THAT(o.out,
+              HasSubstr("> bogus\n> cm root/test:TST_Widget.Name=\"alpha\" Echo S=string:\"a b\"\n"
+                        "uint32 ReturnValue = 1;\nstring S = \"a b\";\n"));
   EXPECT_THAT(o.out, Not(HasSubstr("# modify")));
   EXPECT_EQ(o.err,
             "error: CMPI status 4 (CMPI_RC_ERR_INVALID_PARAMETER): Enabled must be a boolean\n"
@@ -399,21 +401,14 @@ TEST(Cimhost, MalformedRegistrationNamesFileAndLine) {
 
 // ---- class definitions ---------------------------------------------------------------
 
-// Every class test.reg registers, each with no more than its key.
-const char kKeysOnly[] =
-    "#pragma namespace(\"root/test\")\n"
-    "class TST_Widget { [Key] string Name; };\n"
-    "class TST_WidgetLink { };\n"
-    "class TST_AutoStart { [Key] string Name; };\n"
-    "class TST_Helper { [Key] string Name; };\n"
-    "class TST_WidgetOwner { };\n"
-    "class TST_Foreign { };\n"
-    "class TST_Missing { };\n"
-    "#pragma namespace(\"root/nvt\")\n"
-    "[Indication] class TST_Indication { };\n";
+TEST(CimhostSchema, TheRegistrationsDefinitionsAreCheckedUnlessTheOptionNamesOthers) {
+  const Outcome own = run({"cm", kAlpha, "Echo", "S=uint8:1"});
+  EXPECT_EQ(own.exitCode, 1) << "test.reg names testprovider.mof";
+  EXPECT_EQ(own.err,
+            "error: CMPI status 13 (CMPI_RC_ERR_TYPE_MISMATCH): schema check: out-argument "
+            "TST_Widget.Echo(S) is uint8, declared string\n");
 
-TEST(CimhostSchema, OptionChecksEveryAnswerAgainstTheDefinitions) {
-  TempFile classes(kKeysOnly);
+  TempFile classes(testDefinitionsWith("    uint16 Size;\n", ""));
   const Outcome names = run({"--schema", classes.path(), "ein", "root/test:TST_Widget"});
   EXPECT_EQ(names.exitCode, 0) << names.err;
   EXPECT_THAT(names.out, HasSubstr("TST_Widget.Name=\"alpha\""));
@@ -424,6 +419,7 @@ TEST(CimhostSchema, OptionChecksEveryAnswerAgainstTheDefinitions) {
   EXPECT_EQ(instance.err,
             "error: CMPI status 12 (CMPI_RC_ERR_NO_SUCH_PROPERTY): schema check: property Size "
             "of TST_Widget is not declared in the class or a superclass\n");
+  EXPECT_EQ(run({"gi", kAlpha}).exitCode, 0) << "the registration's own definitions declare Size";
 }
 
 TEST(CimhostSchema, DefinitionsThatDoNotServeAreErrorsBeforeAnyCommand) {
@@ -432,8 +428,8 @@ TEST(CimhostSchema, DefinitionsThatDoNotServeAreErrorsBeforeAnyCommand) {
   EXPECT_EQ(o.exitCode, 1);
   EXPECT_EQ(o.err, "error: " + broken.path() + ":2: unknown type 'strin'\n");
 
-  const std::string lacking = std::string(kKeysOnly);
-  TempFile partial(lacking.substr(0, lacking.find("class TST_Foreign")));
+  const std::string all = testDefinitions();
+  TempFile partial(all.substr(0, all.find("class TST_Foreign")));
   const Outcome missing = run({"--schema", partial.path(), "ein", "root/test:TST_Widget"});
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_THAT(missing.err, StartsWith("error: registered classes not declared in the class "

@@ -167,8 +167,13 @@ TEST(Registration, LoadingReadsTheDefinitionsOrReportsThem) {
   ASSERT_NE(instead.schema, nullptr) << "the files given replace the schema: lines";
   EXPECT_EQ(instead.schemaFiles, std::vector<std::string>{good});
   EXPECT_NE(instead.schema->find("root/x", "A"), nullptr);
-  EXPECT_EQ(loadRegistration(TEST_REGISTRATION).schema, nullptr);
-  for (const auto& f : {reg, good, bad}) std::remove(f.c_str());
+  const std::string bare = dir + "/bare.reg";
+  std::ofstream(bare) << kStanza;
+  EXPECT_EQ(loadRegistration(bare).schema, nullptr) << "no schema: lines, no definitions";
+  const Registration test = loadRegistration(TEST_REGISTRATION);
+  ASSERT_NE(test.schema, nullptr);
+  EXPECT_NE(test.schema->find("root/test", "TST_Forms"), nullptr);
+  for (const auto& f : {reg, good, bad, bare}) std::remove(f.c_str());
   rmdir(dir.c_str());
 }
 

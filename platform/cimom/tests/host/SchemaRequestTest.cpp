@@ -1,6 +1,8 @@
 // The test provider's answers checked against class definitions, through the
-// object manager: definitions that disagree with the provider fail the request
-// with the violation's status; correct ones let every request through.
+// object manager: its own definitions (testprovider.mof, named by test.reg) let
+// every request through; a copy that disagrees with the provider in one
+// declaration fails the request with the violation's status.
+#include "TestDefinitions.h"
 #include "TestSupport.h"
 
 #include "cimom/Schema.h"
@@ -13,81 +15,12 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <sstream>
 
 namespace cimom::test {
 namespace {
 
 using ::testing::HasSubstr;
-
-// The classes test.reg registers, as the test provider answers them.
-const char kDefinitions[] = R"(// The test provider's classes.
-#pragma namespace("root/test")
-
-class TST_Widget {
-  [Key] string Name;
-  uint16 Size;
-  boolean Enabled;
-  string Tags[];
-  datetime Created;
-  string Description;
-  uint32 GetCounters([OUT] uint32 FactoryCalls, [OUT] uint32 ProviderObjects,
-                     [OUT] uint32 HelperFactoryCalls, [OUT] uint32 WorkCalls,
-                     [OUT] boolean IndicationsEnabled, [OUT] boolean FilterActive,
-                     [OUT] uint32 LastDeliveryRC, [OUT] string LastDeliveryMessage,
-                     [OUT] uint32 RejectedCalls);
-  uint32 CallHelper([IN] uint32 X, [OUT] uint32 Result);
-};
-
-[Association]
-class TST_WidgetLink {
-  [Key] TST_Widget REF Left;
-  [Key] TST_Widget REF Right;
-};
-
-class TST_AutoStart {
-  [Key] string Name;
-  string ProviderName;
-  string WorkerMethodNameSpace;
-  uint16 WorkerPollInterval;
-  uint16 WorkerPollIntervalStagger;
-  uint32 PerformWork();
-};
-
-class TST_Helper {
-  [Key] string Name;
-  uint32 Double([IN] uint32 X);
-};
-
-[Association]
-class TST_WidgetOwner {
-  [Key] TST_Widget REF Widget;
-  [Key] TST_Helper REF Owner;
-};
-
-class TST_Foreign { [Key] string Name; };
-class TST_Missing { [Key] string Name; };
-
-#pragma namespace("root/nvt")
-[Indication]
-class TST_Indication {
-  string IndicationIdentifier;
-  string Source;
-  uint32 WorkCount;
-  string Provider;
-  boolean Terminating;
-};
-)";
-
-// kDefinitions with `from` replaced by `to` (which must be there once).
-std::string definitionsWith(const std::string& from, const std::string& to) {
-  std::string text = kDefinitions;
-  const size_t at = text.find(from);
-  if (at == std::string::npos || text.find(from, at + 1) != std::string::npos) {
-    ADD_FAILURE() << "not once in the definitions: " << from;
-    return text;
-  }
-  return text.replace(at, from.size(), to);
-}
 
 // A directory of files written by the test, removed with it.
 class Files {
@@ -124,7 +57,7 @@ class Files {
   std::vector<std::string> _files;
 };
 
-// test.reg with the given class definitions.
+// test.reg with the given class definitions in place of its own.
 ObjectManager::Options checkedOptions(const std::string& definitionsFile) {
   Registration registration = loadRegistration(TEST_REGISTRATION, {definitionsFile});
   ObjectManager::Options options = testOptions(std::move(registration.classes));
@@ -159,20 +92,62 @@ Reply counters(ObjectManager& om) {
 Reply performWork(ObjectManager& om) {
   return om.invokeMethod(path(om, "root/test:TST_AutoStart.Name=\"worker\"").get(), "PerformWork");
 }
+Reply enumerateForms(ObjectManager& om) {
+  return om.enumerateInstances(path(om, "root/test:TST_Forms").get());
+}
+Reply getFullForms(ObjectManager& om) {
+  return om.getInstance(path(om, "root/test:TST_Forms.Name=\"full\"").get());
+}
+
+// `method` of `target` with in-arguments written NAME=TYPE:VALUE.
+MethodReply invoke(ObjectManager& om, const char* target, const char* method,
+                   const std::vector<std::string>& args) {
+  CallScope scope;
+  const CMPIBroker* mb = om.broker();
+  CMPIArgs* in = mb->eft->newArgs(mb, nullptr);
+  for (const auto& assignment : args) {
+    const TypedValue tv = parseTypedValue(mb, assignment);
+    in->ft->addArg(in, tv.name.c_str(), &tv.data.value, tv.data.type);
+  }
+  return om.invokeMethod(parseObjectPath(mb, target), method, in);
+}
+Reply echoEveryParameter(ObjectManager& om) {
+  return invoke(
+      om, kAlphaPath, "Echo",
+      {"S=string:s", "B=boolean:true", "U8=uint8:8", "U16=uint16:16", "U32=uint32:32",
+       "U64=uint64:64", "S8=sint8:-8", "S16=sint16:-16", "S32=sint32:-32", "S64=sint64:-64",
+       "F=real32:0.5", "D=real64:2.25", "T=datetime:20250101000000.000000+000",
+       "R=ref:root/test:TST_Widget.Name=\"beta\""});
+}
+Reply callHelper(ObjectManager& om) {
+  return invoke(om, kAlphaPath, "CallHelper", {"X=uint32:4"});
+}
+Reply returnChars(ObjectManager& om) {
+  return invoke(om, "root/test:TST_Forms.Name=\"full\"", "ReturnChars", {});
+}
 
 struct Request {
   const char* name;
   Reply (*send)(ObjectManager&);
 };
 
-const Request kRequests[] = {
-    {"ei", enumerateWidgets},     {"ein", widgetNames},           {"gi", getAlpha},
-    {"ai", associatorsOfAlpha},   {"ri", referencesOfAlpha},      {"rin", referenceNamesOfAlpha},
-    {"cm GetCounters", counters}, {"cm PerformWork", performWork}};
+const Request kRequests[] = {{"ei", enumerateWidgets},
+                             {"ein", widgetNames},
+                             {"gi", getAlpha},
+                             {"ai", associatorsOfAlpha},
+                             {"ri", referencesOfAlpha},
+                             {"rin", referenceNamesOfAlpha},
+                             {"cm GetCounters", counters},
+                             {"cm PerformWork", performWork},
+                             {"ei TST_Forms", enumerateForms},
+                             {"cm Echo", echoEveryParameter},
+                             {"cm CallHelper", callHelper},
+                             {"cm ReturnChars", returnChars}};
 
-TEST(SchemaRequests, CorrectDefinitionsLetEveryRequestThrough) {
-  Files files;
-  ObjectManager om(checkedOptions(files.write("classes.mof", kDefinitions)));
+TEST(SchemaRequests, TheProvidersOwnDefinitionsLetEveryRequestThrough) {
+  ObjectManager::Options options = testOptions();
+  ASSERT_NE(options.schema, nullptr) << "test.reg names testprovider.mof";
+  ObjectManager om(std::move(options));
   for (const Request& r : kRequests) {
     SCOPED_TRACE(r.name);
     const Reply reply = r.send(om);
@@ -183,7 +158,7 @@ TEST(SchemaRequests, CorrectDefinitionsLetEveryRequestThrough) {
 
 struct Disagreement {
   const char* name;
-  const char* from;  // in kDefinitions
+  const char* from;  // in testprovider.mof
   const char* to;
   Reply (*send)(ObjectManager&);
   CMPIrc rc;
@@ -195,7 +170,7 @@ class SchemaDisagreement : public ::testing::TestWithParam<Disagreement> {};
 TEST_P(SchemaDisagreement, FailsTheRequest) {
   const Disagreement& c = GetParam();
   Files files;
-  ObjectManager om(checkedOptions(files.write("classes.mof", definitionsWith(c.from, c.to))));
+  ObjectManager om(checkedOptions(files.write("classes.mof", testDefinitionsWith(c.from, c.to))));
   const Reply reply = c.send(om);
   EXPECT_EQ(reply.rc, c.rc) << rcName(reply.rc) << ": " << reply.message;
   EXPECT_THAT(reply.message, HasSubstr(std::string("schema check: ") + c.message));
@@ -206,10 +181,10 @@ TEST_P(SchemaDisagreement, FailsTheRequest) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SchemaDisagreement,
     ::testing::Values(
-        Disagreement{"PropertyLeftOut", "  string Description;\n", "", enumerateWidgets,
+        Disagreement{"PropertyLeftOut", "    string Description;\n", "", enumerateWidgets,
                      CMPI_RC_ERR_NO_SUCH_PROPERTY,
                      "property Description of TST_Widget is not declared"},
-        Disagreement{"PropertyLeftOutSeenByAssociators", "  string Description;\n", "",
+        Disagreement{"PropertyLeftOutSeenByAssociators", "    string Description;\n", "",
                      associatorsOfAlpha, CMPI_RC_ERR_NO_SUCH_PROPERTY,
                      "property Description of TST_Widget"},
         Disagreement{"WrongType", "uint16 Size;", "uint32 Size;", getAlpha,
@@ -218,14 +193,14 @@ INSTANTIATE_TEST_SUITE_P(
         Disagreement{"ScalarDeclaredForAnArray", "string Tags[];", "string Tags;", getAlpha,
                      CMPI_RC_ERR_TYPE_MISMATCH,
                      "property TST_Widget.Tags is string[], declared string"},
-        Disagreement{"ExtraKeyOfAnInstance", "  boolean Enabled;\n",
-                     "  boolean Enabled;\n  [Key] string Serial;\n", enumerateWidgets,
+        Disagreement{"ExtraKeyOfAnInstance", "    boolean Enabled;\n",
+                     "    boolean Enabled;\n    [Key] string Serial;\n", enumerateWidgets,
                      CMPI_RC_ERR_FAILED, "key TST_Widget.Serial is not set"},
-        Disagreement{"ExtraKeyOfAPath", "  boolean Enabled;\n",
-                     "  boolean Enabled;\n  [Key] string Serial;\n", widgetNames,
+        Disagreement{"ExtraKeyOfAPath", "    boolean Enabled;\n",
+                     "    boolean Enabled;\n    [Key] string Serial;\n", widgetNames,
                      CMPI_RC_ERR_FAILED, "the path of TST_Widget has no key Serial"},
-        Disagreement{"PathKeyThatIsNoKey", "class TST_Widget {\n  [Key] string Name;",
-                     "class TST_Widget {\n  string Name;", widgetNames, CMPI_RC_ERR_FAILED,
+        Disagreement{"PathKeyThatIsNoKey", "class TST_Widget {\n    [Key] string Name;",
+                     "class TST_Widget {\n    string Name;", widgetNames, CMPI_RC_ERR_FAILED,
                      "property TST_Widget.Name is in the path but is not a key"},
         Disagreement{"ReferenceToAnotherClass", "[Key] TST_Widget REF Right;",
                      "[Key] TST_Helper REF Right;", referenceNamesOfAlpha,
@@ -236,6 +211,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "[Key] TST_Widget REF Owner;", referencesOfAlpha, CMPI_RC_ERR_TYPE_MISMATCH,
                      "property TST_WidgetOwner.Owner names TST_Helper in root/test, which is not "
                      "a TST_Widget"},
+        Disagreement{"NonKeyReferenceToAnotherClass", "    TST_Widget REF Widget;",
+                     "    TST_Helper REF Widget;", getFullForms, CMPI_RC_ERR_TYPE_MISMATCH,
+                     "property TST_Forms.Widget names TST_Widget in root/test, which is not a "
+                     "TST_Helper"},
         Disagreement{
             "OutParameterLeftOut", "[OUT] uint32 WorkCalls,", "", counters,
             CMPI_RC_ERR_INVALID_PARAMETER,
@@ -243,25 +222,32 @@ INSTANTIATE_TEST_SUITE_P(
         Disagreement{"ReturnTypeOtherThanReturned", "uint32 PerformWork();",
                      "uint16 PerformWork();", performWork, CMPI_RC_ERR_TYPE_MISMATCH,
                      "the return value of TST_AutoStart.PerformWork is uint32, declared uint16"},
-        Disagreement{"MethodNotDeclared", "  uint32 PerformWork();\n", "", performWork,
+        Disagreement{"MethodNotDeclared", "    uint32 PerformWork();\n", "", performWork,
                      CMPI_RC_ERR_METHOD_NOT_FOUND,
                      "method TST_AutoStart.PerformWork is not declared"}),
     [](const ::testing::TestParamInfo<Disagreement>& info) {
       return std::string(info.param.name);
     });
 
+TEST(SchemaRequests, AnUndeclaredMethodNeverReachesTheProvider) {
+  Files files;
+  ObjectManager om(checkedOptions(
+      files.write("classes.mof", testDefinitionsWith("    uint32 PerformWork();\n", ""))));
+  const MethodReply refused =
+      om.invokeMethod(path(om, "root/test:TST_AutoStart.Name=\"worker\"").get(), "PerformWork");
+  EXPECT_EQ(refused.rc, CMPI_RC_ERR_METHOD_NOT_FOUND);
+  EXPECT_EQ(refused.out, nullptr) << "no provider was called";
+  const MethodReply state = om.invokeMethod(path(om, kAlphaPath).get(), "GetCounters");
+  ASSERT_TRUE(state.ok()) << state.message;
+  EXPECT_EQ(arg(state.out.get(), "WorkCalls"), "uint32 0");
+}
+
 TEST(SchemaRequests, AnUpcallIsCheckedToo) {
   Files files;
-  ObjectManager om(
-      checkedOptions(files.write("classes.mof", definitionsWith("uint32 Double([IN] uint32 X);",
-                                                                "uint64 Double([IN] uint32 X);"))));
-  CallScope scope;
-  const CMPIBroker* mb = om.broker();
-  CMPIArgs* in = mb->eft->newArgs(mb, nullptr);
-  CMPIValue x;
-  x.uint32 = 4;
-  in->ft->addArg(in, "X", &x, CMPI_uint32);
-  const MethodReply reply = om.invokeMethod(path(om, kAlphaPath).get(), "CallHelper", in);
+  ObjectManager om(checkedOptions(files.write(
+      "classes.mof",
+      testDefinitionsWith("uint32 Double([IN] uint32 X);", "uint64 Double([IN] uint32 X);"))));
+  const Reply reply = callHelper(om);
   EXPECT_EQ(reply.rc, CMPI_RC_ERR_TYPE_MISMATCH) << "the provider passes on the up-call's failure";
   EXPECT_THAT(reply.message,
               HasSubstr("the return value of TST_Helper.Double is uint32, declared uint64"));
@@ -270,8 +256,8 @@ TEST(SchemaRequests, AnUpcallIsCheckedToo) {
 TEST(SchemaRequests, AViolatingIndicationIsRefusedAndNotLogged) {
   Files files;
   std::vector<std::string> heard;  // outlives the object manager, whose unload delivers too
-  ObjectManager om(
-      checkedOptions(files.write("classes.mof", definitionsWith("  uint32 WorkCount;\n", ""))));
+  ObjectManager om(checkedOptions(
+      files.write("classes.mof", testDefinitionsWith("    uint32 WorkCount;\n", ""))));
   om.addIndicationListener([&](const Indication& ind) { heard.push_back(ind.ns); });
   ASSERT_TRUE(om.enableIndications(path(om, kIndicationClassPath).get()).ok());
   const Reply work = performWork(om);
@@ -291,8 +277,7 @@ TEST(SchemaRequests, AViolatingIndicationIsRefusedAndNotLogged) {
 }
 
 TEST(SchemaRequests, IndicationsThatFitAreLogged) {
-  Files files;
-  ObjectManager om(checkedOptions(files.write("classes.mof", kDefinitions)));
+  ObjectManager om(testOptions());
   ASSERT_TRUE(om.enableIndications(path(om, kIndicationClassPath).get()).ok());
   ASSERT_TRUE(performWork(om).ok());
   EXPECT_EQ(om.indicationCount(), 1u);
@@ -303,7 +288,7 @@ TEST(SchemaRequests, IndicationsThatFitAreLogged) {
 TEST(SchemaRequests, ARegisteredClassTheDefinitionsLackStopsTheObjectManager) {
   Files files;
   const std::string classes = files.write(
-      "classes.mof", definitionsWith("class TST_Missing { [Key] string Name; };\n", ""));
+      "classes.mof", testDefinitionsWith("class TST_Missing {\n    [Key] string Name;\n};\n", ""));
   try {
     ObjectManager om(checkedOptions(classes));
     FAIL() << "made an object manager";
@@ -314,14 +299,18 @@ TEST(SchemaRequests, ARegisteredClassTheDefinitionsLackStopsTheObjectManager) {
   }
 }
 
-TEST(SchemaRequests, ARegistrationThatNamesItsDefinitionsIsChecked) {
+TEST(SchemaRequests, ARegistrationIsCheckedAgainstTheDefinitionsItNames) {
   Files files;
   std::ifstream testRegistration(TEST_REGISTRATION);
   std::stringstream text;
-  text << "# test.reg with its class definitions\nschema: classes.mof\n\n"
-       << testRegistration.rdbuf();
-  files.write("classes.mof", definitionsWith("uint16 Size;", "uint32 Size;"));
-  const std::string registrationFile = files.write("checked.reg", text.str());
+  text << testRegistration.rdbuf();
+  const std::string own = "\nschema: testprovider.mof\n";
+  std::string copy = text.str();
+  const size_t at = copy.find(own);
+  ASSERT_NE(at, std::string::npos) << copy;
+  copy.replace(at, own.size(), "\nschema: classes.mof\n");
+  files.write("classes.mof", testDefinitionsWith("uint16 Size;", "uint32 Size;"));
+  const std::string registrationFile = files.write("checked.reg", copy);
 
   Registration registration = loadRegistration(registrationFile);
   ASSERT_NE(registration.schema, nullptr);
@@ -333,10 +322,15 @@ TEST(SchemaRequests, ARegistrationThatNamesItsDefinitionsIsChecked) {
 }
 
 TEST(SchemaRequests, WithoutDefinitionsNothingIsChecked) {
+  const std::vector<std::string> notAString = {"S=uint8:1"};
+  ObjectManager checked(testOptions());
+  EXPECT_EQ(invoke(checked, kAlphaPath, "Echo", notAString).rc, CMPI_RC_ERR_TYPE_MISMATCH);
+
   ObjectManager om(testOptions(loadRegistration(TEST_REGISTRATION).classes));
   EXPECT_TRUE(counters(om).ok());
-  const Reply echoed = om.invokeMethod(path(om, kAlphaPath).get(), "Echo");
-  EXPECT_TRUE(echoed.ok()) << "a method no definition declares";
+  const MethodReply echoed = invoke(om, kAlphaPath, "Echo", notAString);
+  EXPECT_TRUE(echoed.ok()) << "an out-argument of another type than declared";
+  EXPECT_EQ(arg(echoed.out.get(), "S"), "uint8 1");
 }
 
 }  // namespace
