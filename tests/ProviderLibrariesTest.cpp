@@ -144,7 +144,10 @@ INSTANTIATE_TEST_SUITE_P(Libraries, ProviderLibraryTest, testing::ValuesIn(kLibr
 
 // Methods other than "PerformWork": the storage provider answers 17 as the
 // method's value, the base server throws 17 without a message, the management
-// processor throws 17 with the method name as received.
+// processor throws 17 with the method name as received. The class definitions
+// declare no "fooBar", and an object manager that checks against them refuses
+// it before any library sees it (ClassDefinitionsTest.cpp); this one is made
+// without them, so that each library's own answer shows.
 TEST(UnknownMethodTest, EachLibraryRejectsItsOwnWay) {
   const std::string state = testing::TempDir() + "unknown-method-" + std::to_string(getpid());
   mkdir(state.c_str(), 0700);
@@ -152,7 +155,6 @@ TEST(UnknownMethodTest, EachLibraryRejectsItsOwnWay) {
   cimom::Registration registration = cimom::loadRegistration(PROVIDER_REGISTRATION);
   ObjectManager::Options o;
   o.registration = std::move(registration.classes);
-  o.schema = registration.schema;
   o.libraryDirs = {PROVIDER_LIBRARY_DIR};
   ObjectManager om(std::move(o));
   const struct {
