@@ -208,8 +208,11 @@ TEST_F(ArraySystemIdentifyTest, MissingDurationIsLogged) {
             std::string::npos);
 }
 
+// "Blink" is no method of the class definitions, and an object manager that
+// checks against them refuses it before the library sees it; loaded without
+// them, the library's own answer shows.
 TEST_F(ArraySystemIdentifyTest, OtherMethodsAndUnknownPathsReturn17) {
-  load(controllerWith(R"("serialNumber": "PSN1")"));
+  loadUnchecked(controllerWith(R"("serialNumber": "PSN1")"));
   const struct {
     std::string path;
     std::string method;

@@ -70,8 +70,10 @@ class ProviderLibraryTest : public testing::TestWithParam<Library> {
   }
 
   static ObjectManager::Options options() {
+    cimom::Registration registration = cimom::loadRegistration(PROVIDER_REGISTRATION);
     ObjectManager::Options o;
-    o.registration = cimom::readRegistration(PROVIDER_REGISTRATION);
+    o.registration = std::move(registration.classes);
+    o.schema = registration.schema;
     o.libraryDirs = {PROVIDER_LIBRARY_DIR};
     return o;
   }
@@ -142,13 +144,17 @@ INSTANTIATE_TEST_SUITE_P(Libraries, ProviderLibraryTest, testing::ValuesIn(kLibr
 
 // Methods other than "PerformWork": the storage provider answers 17 as the
 // method's value, the base server throws 17 without a message, the management
-// processor throws 17 with the method name as received.
+// processor throws 17 with the method name as received. The class definitions
+// declare no "fooBar", and an object manager that checks against them refuses
+// it before any library sees it (ClassDefinitionsTest.cpp); this one is made
+// without them, so that each library's own answer shows.
 TEST(UnknownMethodTest, EachLibraryRejectsItsOwnWay) {
   const std::string state = testing::TempDir() + "unknown-method-" + std::to_string(getpid());
   mkdir(state.c_str(), 0700);
   setenv("ZEL_STATE_DIR", state.c_str(), 1);
+  cimom::Registration registration = cimom::loadRegistration(PROVIDER_REGISTRATION);
   ObjectManager::Options o;
-  o.registration = cimom::readRegistration(PROVIDER_REGISTRATION);
+  o.registration = std::move(registration.classes);
   o.libraryDirs = {PROVIDER_LIBRARY_DIR};
   ObjectManager om(std::move(o));
   const struct {
@@ -199,8 +205,10 @@ TEST(ShutdownTest, EachProviderIsCleanedUpOnceWhateverTheCleanupPattern) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::remove(log.c_str());
+    cimom::Registration registration = cimom::loadRegistration(PROVIDER_REGISTRATION);
     ObjectManager::Options o;
-    o.registration = cimom::readRegistration(PROVIDER_REGISTRATION);
+    o.registration = std::move(registration.classes);
+    o.schema = registration.schema;
     if (c.reversed) std::reverse(o.registration.begin(), o.registration.end());
     o.libraryDirs = {PROVIDER_LIBRARY_DIR};
     o.miPattern = c.pattern;
@@ -248,7 +256,7 @@ TEST(ForeignProviderNameTest, EveryEntryPointReturnsNullAndNothingIsLogged) {
       "[ZEL_AutoStartVeloraArray]\nprovider: ZELMPLite\nlocation: ZELVeloraArray\n"
       "type: instance association method indication\nnamespace: root/nvt\n");
   ObjectManager::Options o;
-  o.registration = cimom::parseRegistration(registration, "foreign.reg");
+  o.registration = cimom::parseRegistration(registration, "foreign.reg").classes;
   o.libraryDirs = {PROVIDER_LIBRARY_DIR};
   ObjectManager om(std::move(o));
   const cimom::PathPtr cls(

@@ -4,8 +4,10 @@
 // Each test names its hardware as JSON text (see the hardware samples' README);
 // the fixture writes it to a file of its own, points ZEL_HARDWARE_DESCRIPTION
 // at it, and loads the project's registration, so the library reads that file
-// as it would on a host. Log lines go to a file of the test's own; the host
-// name is fixed to "testhost".
+// as it would on a host. The object manager checks every answer against the
+// class definitions the registration names (loadUnchecked: against none,
+// loadWithDefinitions: against other files). Log lines go to a file of the
+// test's own; the host name is fixed to "testhost".
 #pragma once
 
 #include "cimom/Broker.h"
@@ -69,19 +71,15 @@ class StorageFixture : public testing::Test {
 
   // Writes the description (atomically: write, then rename) and, the first
   // time, loads the object manager.
-  void load(const std::string& json) {
-    const std::string temporary = descriptionPath() + ".new";
-    {
-      std::ofstream out(temporary);
-      out << json;
-    }
-    std::rename(temporary.c_str(), descriptionPath().c_str());
-    if (!om) {
-      cimom::ObjectManager::Options options;
-      options.registration = cimom::readRegistration(PROVIDER_REGISTRATION);
-      options.libraryDirs = {PROVIDER_LIBRARY_DIR};
-      om.reset(new cimom::ObjectManager(std::move(options)));
-    }
+  void load(const std::string& json) { load(json, Definitions{true, {}}); }
+  // The first load without class definitions: for a request they would refuse
+  // before the library sees it (a method they do not declare), so that the
+  // library's own answer shows.
+  void loadUnchecked(const std::string& json) { load(json, Definitions{false, {}}); }
+  // The first load checked against these class definition files in place of
+  // the registration's.
+  void loadWithDefinitions(const std::string& json, const std::vector<std::string>& files) {
+    load(json, Definitions{true, files});
   }
 
   cimom::PathPtr path(const std::string& text) {
@@ -171,6 +169,31 @@ class StorageFixture : public testing::Test {
   std::unique_ptr<cimom::ObjectManager> om;
 
  private:
+  // What the object manager checks answers against: nothing unless `checked`;
+  // `files` in place of the registration's, when not empty.
+  struct Definitions {
+    bool checked;
+    std::vector<std::string> files;
+  };
+
+  void load(const std::string& json, const Definitions& definitions) {
+    const std::string temporary = descriptionPath() + ".new";
+    {
+      std::ofstream out(temporary);
+      out << json;
+    }
+    std::rename(temporary.c_str(), descriptionPath().c_str());
+    if (!om) {
+      cimom::Registration registration =
+          cimom::loadRegistration(PROVIDER_REGISTRATION, definitions.files);
+      cimom::ObjectManager::Options options;
+      options.registration = std::move(registration.classes);
+      if (definitions.checked) options.schema = registration.schema;
+      options.libraryDirs = {PROVIDER_LIBRARY_DIR};
+      om.reset(new cimom::ObjectManager(std::move(options)));
+    }
+  }
+
   static int& serial() {
     static int n = 0;
     return n;

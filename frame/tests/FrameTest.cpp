@@ -59,9 +59,11 @@ struct Hooks {
 // The test library's registration, or only the stanza of one class of it.
 ObjectManager::Options options(const std::string& onlyClass = std::string()) {
   ObjectManager::Options o;
-  for (const cimom::RegisteredClass& c : cimom::readRegistration(FRAME_TEST_REGISTRATION)) {
+  cimom::Registration registration = cimom::loadRegistration(FRAME_TEST_REGISTRATION);
+  for (const cimom::RegisteredClass& c : registration.classes) {
     if (onlyClass.empty() || c.className == onlyClass) o.registration.push_back(c);
   }
+  o.schema = registration.schema;
   o.libraryDirs = {PROVIDER_LIBRARY_DIR};
   return o;
 }

@@ -8,6 +8,7 @@
 #include "cimom/ObjectManager.h"
 #include "cimom/Registration.h"
 #include "cimom/Scheduler.h"
+#include "cimom/Schema.h"
 #include "cimom/Text.h"
 
 #include <algorithm>
@@ -37,6 +38,7 @@ enum class Format { Mof, Json };
 
 struct GlobalOptions {
   std::string registration;
+  std::vector<std::string> schemaFiles;  // --schema: in place of the registration's
   std::vector<std::string> libraryDirs;
   Format format = Format::Mof;
   std::optional<std::string> hardware;  // --hardware FILE
@@ -78,6 +80,8 @@ GlobalOptions parseGlobalOptions(const std::vector<std::string>& args) {
       o.help = true;
     } else if (isOption(word, "--registration")) {
       o.registration = optionValue(args, i, "--registration");
+    } else if (isOption(word, "--schema")) {
+      o.schemaFiles.push_back(optionValue(args, i, "--schema"));
     } else if (isOption(word, "--libdir")) {
       o.libraryDirs.push_back(optionValue(args, i, "--libdir"));
     } else if (isOption(word, "--hardware")) {
@@ -123,13 +127,22 @@ class Failure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+ObjectManager::Options objectManagerOptions(const GlobalOptions& options) {
+  Registration registration = loadRegistration(options.registration, options.schemaFiles);
+  ObjectManager::Options o;
+  o.registration = std::move(registration.classes);
+  o.schema = std::move(registration.schema);
+  o.libraryDirs = options.libraryDirs;
+  o.miPattern = options.miPattern;
+  return o;
+}
+
 // One object manager and scheduler, and the commands run against them.
 class Session {
  public:
   Session(const GlobalOptions& options, std::ostream& out, std::ostream& err,
           const std::atomic<bool>& interrupted)
-      : _om(ObjectManager::Options{readRegistration(options.registration),
-                                   options.libraryDirs, {}, options.miPattern}),
+      : _om(objectManagerOptions(options)),
         _scheduler(_om),
         _format(options.format),
         _out(out),
@@ -725,6 +738,9 @@ int Cimhost::main(const std::vector<std::string>& args) {
     Session session(options, _out, _err, _interrupted);
     return session.execute(options.command, false);
   } catch (const RegistrationError& e) {
+    _err << "error: " << e.what() << "\n";
+    return kFailed;
+  } catch (const SchemaError& e) {
     _err << "error: " << e.what() << "\n";
     return kFailed;
   }

@@ -21,6 +21,9 @@ Global options (before the command):
                        (default: $CIMHOST_REGISTRATION, else
                        )") +
          CIMHOST_DEFAULT_REGISTRATION + R"()
+  --schema FILE        a class definition (MOF) file to check answers
+                       against, in place of the registration's schema: lines;
+                       repeatable, read in order (see "Class definitions")
   --libdir DIR         a directory to find provider libraries in, as
                        lib<location>.so; repeatable, searched in order
                        (default: $CIMHOST_LIBDIR, a colon-separated list, else
@@ -138,7 +141,11 @@ Scripts:
   line prints its error and the script goes on; the exit code is then 1.
 
 Registration file:
-  One stanza per class; # starts a comment line.
+  Optional schema: lines first, then one stanza per class; # starts a comment
+  line.
+    schema:    FILE ...        class definition files, relative to the
+                               registration file's directory, read in order;
+                               repeatable; only before the first stanza
     [CLASS]
     provider:  PROVIDER        the provider name given to the factories
     location:  LIBRARY         the library, found as libLIBRARY.so
@@ -147,6 +154,49 @@ Registration file:
     autostart: true            optional: the class's instances describe the
                                provider's periodic work
   A malformed file is reported with its name and line number.
+
+Class definitions:
+  With class definitions (schema: lines or --schema), cimhost checks every
+  answer as a stricter object manager does, and a violation fails the
+  request ("error: CMPI status RC (NAME): schema check: ..." naming the class
+  and the property):
+    - every registered class must be declared in each of its namespaces,
+      else cimhost exits 1 before any command, listing those that are not;
+    - an instance: its class is declared (in its path's namespace, else the
+      request's); every property it carries is declared in the class or a
+      superclass, with exactly the declared type (string, datetime, a REF as
+      ref, arrays as arrays; an EmbeddedInstance string may also be an
+      instance; a null value of the declared type or of no type passes);
+      every key property is set and not null (CMPI_RC_ERR_INVALID_CLASS,
+      CMPI_RC_ERR_NO_SUCH_PROPERTY, CMPI_RC_ERR_TYPE_MISMATCH,
+      CMPI_RC_ERR_FAILED);
+    - a reference names a declared class (in its own namespace, else the
+      request's) that is the REF class or a subclass of it;
+    - an object path (ein, ain, rin): its class is declared; it has every key
+      of the class with the declared type, and no other key;
+    - a method call (cm, and PerformWork): the method is declared on the
+      class or a superclass, else it is refused before the provider is called
+      (CMPI_RC_ERR_METHOD_NOT_FOUND); the return value has the declared type;
+      every out-argument is an OUT parameter of the declared type
+      (CMPI_RC_ERR_INVALID_PARAMETER);
+    - an indication: its class is declared and is an Indication class, its
+      properties as for an instance; a violating one is refused (the
+      provider's deliverIndication fails) and not printed.
+  cimhost's own instances are not checked. The files are standard MOF,
+  restricted to: // and /* */ comments; #pragma namespace("NS") (until the
+  next one; files start in root/cimv2) and #pragma include("FILE")
+  (relative to the including file); qualifier lists [Key, Association,
+  Indication, Abstract, IN, OUT, EmbeddedInstance("C"), Override("P"), and
+  any other, which is ignored]; Qualifier declarations (ignored);
+    class NAME [: SUPERCLASS] { ... };
+  with properties "TYPE NAME;", "TYPE NAME[];" (or [N]), an optional
+  "= VALUE", references "CLASS REF NAME;" and methods
+  "TYPE NAME([IN] TYPE P, [IN, OUT] TYPE Q[], [OUT] CLASS REF R);". TYPE is
+  boolean, string, char16, datetime, uint8..uint64, sint8..sint64, real32 or
+  real64. Names are case-insensitive; a class inherits its superclass's
+  properties, keys and methods, and redeclares one only with Override.
+  Superclasses and REF classes are looked up in the same namespace after
+  every file is read. An error is reported as FILE:LINE: MESSAGE (exit 1).
 
 Periodic work:
   The instances of each class registered with "autostart: true" give

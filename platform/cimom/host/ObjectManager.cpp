@@ -4,6 +4,8 @@
 #include "IndicationLog.h"
 #include "OwnInstances.h"
 #include "ProviderLibrary.h"
+#include "cimom/Schema.h"
+#include "cimom/SchemaCheck.h"
 #include "cimom/Text.h"
 
 #include <algorithm>
@@ -76,6 +78,30 @@ struct Outcome {
   std::string message;
 };
 
+constexpr const char* kViolation = "schema check: ";
+
+// Throws SchemaError listing the registered classes the schema does not declare.
+void checkDeclared(const Schema& schema, const std::vector<RegisteredClass>& registration) {
+  std::string missing;
+  for (const auto& reg : registration) {
+    for (const auto& ns : reg.namespaces) {
+      if (schema.find(ns, reg.className)) continue;
+      missing += (missing.empty() ? "" : ", ") + reg.className + " in " + ns + " (" + reg.file +
+                 ":" + std::to_string(reg.line) + ")";
+    }
+  }
+  if (!missing.empty()) {
+    throw SchemaError("registered classes not declared in the class definitions: " + missing);
+  }
+}
+
+// Turns the reply into the violation's failure, with no answers.
+void reject(Reply& reply, const SchemaViolation& violation) {
+  reply.rc = violation.rc;
+  reply.message = kViolation + violation.message;
+  reply.result = std::make_unique<ResultData>();
+}
+
 }  // namespace
 
 Reply::Reply() : result(std::make_unique<ResultData>()) {}
@@ -83,7 +109,14 @@ Reply::Reply() : result(std::make_unique<ResultData>()) {}
 class ObjectManager::Impl final : public Upcalls {
  public:
   explicit Impl(ObjectManager& om, Options options)
-      : broker(options.broker), registration(std::move(options.registration)), _om(om) {
+      : broker(options.broker),
+        registration(std::move(options.registration)),
+        schema(std::move(options.schema)),
+        _om(om) {
+    if (schema) {
+      checkDeclared(*schema, registration);
+      check = std::make_unique<SchemaCheck>(*schema);
+    }
     std::vector<std::string> locations;
     for (const auto& reg : registration) {
       if (std::find(locations.begin(), locations.end(), reg.location) == locations.end()) {
@@ -92,8 +125,7 @@ class ObjectManager::Impl final : public Upcalls {
     }
     for (const auto& location : locations) {
       libraries.push_back(std::make_unique<ProviderLibrary>(
-          location, options.libraryDirs, miKeys(location, options.miPattern),
-          options.miPattern));
+          location, options.libraryDirs, miKeys(location, options.miPattern), options.miPattern));
     }
     broker.setUpcalls(this);
   }
@@ -101,8 +133,7 @@ class ObjectManager::Impl final : public Upcalls {
   ~Impl() override { broker.setUpcalls(nullptr); }
 
   // The MIs one library gives: one per provider, or per class with MIPattern::PerClass.
-  std::vector<ProviderLibrary::MIKey> miKeys(const std::string& location,
-                                             MIPattern pattern) const {
+  std::vector<ProviderLibrary::MIKey> miKeys(const std::string& location, MIPattern pattern) const {
     std::vector<ProviderLibrary::MIKey> keys;
     for (const auto& reg : registration) {
       if (reg.location != location) continue;
@@ -169,7 +200,8 @@ class ObjectManager::Impl final : public Upcalls {
                  Call call) {
     Outcome out;
     CallScope scope;
-    ProviderLibrary::Acquired got = library(reg.location).acquire(broker, reg.provider, reg.className, type);
+    ProviderLibrary::Acquired got =
+        library(reg.location).acquire(broker, reg.provider, reg.className, type);
     if (!got.mi) {
       out.rc = got.rc;
       out.message = got.message;
@@ -193,6 +225,17 @@ class ObjectManager::Impl final : public Upcalls {
     reply.message = out.message;
   }
 
+  // Checks a successful reply's instances and paths against the schema.
+  void verify(Reply& reply, const std::string& ns) const {
+    if (!check || !reply.ok()) return;
+    for (const CMPIInstance* inst : reply.instances()) {
+      if (const SchemaVerdict v = check->instance(inst, ns)) return reject(reply, *v);
+    }
+    for (const CMPIObjectPath* op : reply.paths()) {
+      if (const SchemaVerdict v = check->objectPath(op, ns)) return reject(reply, *v);
+    }
+  }
+
   // ---- requests -----------------------------------------------------------------
 
   // An instance request: to the provider, or else to the own instances.
@@ -212,6 +255,7 @@ class ObjectManager::Impl final : public Upcalls {
                                  [&](CMPIInstanceMI* mi, const CMPIContext* ctx,
                                      const CMPIResult* rslt) { return call(*reg, mi, ctx, rslt); }),
           reply);
+      verify(reply, names.ns);
     } else if (own.holds(names.ns, names.className)) {
       CallScope scope;
       ResultPtr rslt(broker.newResult(*reply.result));
@@ -287,6 +331,7 @@ class ObjectManager::Impl final : public Upcalls {
       if (out.rc != CMPI_RC_OK && reply.ok()) take(out, reply);
     }
     reply.result->done = true;
+    verify(reply, names.ns);
     return reply;
   }
 
@@ -333,6 +378,12 @@ class ObjectManager::Impl final : public Upcalls {
       unrouted(names, MIType::Method, reply);
       return reply;
     }
+    if (check) {
+      if (const SchemaVerdict v = check->methodCall(names.ns, names.className, method)) {
+        reject(reply, *v);
+        return reply;
+      }
+    }
     const CMPIBroker* mb = broker.cmpi();
     take(
         callMI<CMPIMethodMI>(*reg, MIType::Method, names.ns, *reply.result,
@@ -346,6 +397,14 @@ class ObjectManager::Impl final : public Upcalls {
                                return st;
                              }),
         reply);
+    if (check && reply.ok()) {
+      const SchemaVerdict v = check->methodResult(names.ns, names.className, method,
+                                                  reply.result->data, out ? out : reply.out.get());
+      if (v) {
+        reject(reply, *v);
+        reply.out.reset();
+      }
+    }
     return reply;
   }
 
@@ -366,6 +425,11 @@ class ObjectManager::Impl final : public Upcalls {
 
   CMPIStatus deliverIndication(const CMPIContext*, const char* ns,
                                const CMPIInstance* ind) override {
+    if (check && ns && ind) {
+      if (const SchemaVerdict v = check->indication(ind, ns)) {
+        return status(v->rc, kViolation + v->message);
+      }
+    }
     return indications.deliver(broker.cmpi(), ns, ind);
   }
 
@@ -469,6 +533,8 @@ class ObjectManager::Impl final : public Upcalls {
 
   Broker broker;
   std::vector<RegisteredClass> registration;
+  std::shared_ptr<const Schema> schema;                     // null: no checks
+  std::unique_ptr<SchemaCheck> check;                       // on *schema, when there is one
   std::vector<std::unique_ptr<ProviderLibrary>> libraries;  // one per location
   IndicationLog indications;
   OwnInstances own;

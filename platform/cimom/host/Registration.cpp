@@ -1,8 +1,12 @@
 // Reader of the registration file (format in cimom/Registration.h).
 #include "cimom/Registration.h"
 
+#include "cimom/MofReader.h"
+#include "cimom/Schema.h"
+
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <sstream>
@@ -80,9 +84,12 @@ class Parser {
     }
   }
 
-  std::vector<RegisteredClass> finish() {
+  Registration finish() {
     closeStanza();
-    return std::move(_classes);
+    Registration out;
+    out.classes = std::move(_classes);
+    out.schemaFiles = std::move(_schemaFiles);
+    return out;
   }
 
  private:
@@ -109,6 +116,10 @@ class Parser {
     if (colon == std::string::npos) fail("expected 'key: value', got '" + text + "'");
     const std::string key = lower(trim(text.substr(0, colon)));
     const std::string value = trim(text.substr(colon + 1));
+    if (key == "schema") {
+      schema(value);
+      return;
+    }
     if (!_open) fail("'" + key + ":' before the first [ClassName] stanza");
     if (value.empty()) fail("empty value for '" + key + ":'");
     if (key != "namespace") {
@@ -131,6 +142,17 @@ class Parser {
       autostart(value);
     } else {
       fail("unknown key '" + key + ":' (expected provider, location, type, namespace, autostart)");
+    }
+  }
+
+  // Class definition files, before the first stanza.
+  void schema(const std::string& value) {
+    if (_open || !_classes.empty()) fail("'schema:' after the first [ClassName] stanza");
+    if (value.empty()) fail("empty value for 'schema:'");
+    const std::filesystem::path dir = std::filesystem::path(_file).parent_path();
+    for (const auto& file : words(value)) {
+      const std::filesystem::path p(file);
+      _schemaFiles.push_back(p.is_absolute() ? file : (dir / p).lexically_normal().string());
     }
   }
 
@@ -189,6 +211,7 @@ class Parser {
   RegisteredClass _current;
   std::vector<std::string> _seen;
   std::vector<RegisteredClass> _classes;
+  std::vector<std::string> _schemaFiles;
 };
 
 }  // namespace
@@ -221,17 +244,21 @@ RegistrationError::RegistrationError(const std::string& file, int line, const st
       _file(file),
       _line(line) {}
 
-std::vector<RegisteredClass> parseRegistration(std::istream& in, const std::string& fileName) {
+Registration parseRegistration(std::istream& in, const std::string& fileName) {
   Parser parser(fileName);
   std::string line;
   while (std::getline(in, line)) parser.line(line);
   return parser.finish();
 }
 
-std::vector<RegisteredClass> readRegistration(const std::string& path) {
+Registration loadRegistration(const std::string& path,
+                              const std::vector<std::string>& schemaFiles) {
   std::ifstream in(path);
   if (!in) throw RegistrationError(path, 0, "cannot open registration file");
-  return parseRegistration(in, path);
+  Registration registration = parseRegistration(in, path);
+  if (!schemaFiles.empty()) registration.schemaFiles = schemaFiles;
+  if (!registration.schemaFiles.empty()) registration.schema = readSchema(registration.schemaFiles);
+  return registration;
 }
 
 bool sameCimName(const std::string& a, const std::string& b) {

@@ -1,7 +1,9 @@
 // SenderHarness: an in-process road for the storage alert senders.
 //
 // The sender sources are built straight into the test program (see CMakeLists.txt). The
-// fixture makes a test object manager (no providers loaded), installs its broker as the
+// fixture makes a test object manager (no providers loaded) that checks every indication
+// delivered against the project's class definitions (those registration/providers.reg
+// names; one that does not fit is refused as a delivery failure), installs its broker as the
 // framework's broker (ZEL::ZELUtil::setBroker), fixes the host name to "testhost" and
 // catches every log line of the process. `send` runs a sender call as the CIMOM would
 // run a provider request: inside one cimom::CallScope, with a fresh context from the
@@ -25,6 +27,7 @@
 #include "cimom/Broker.h"
 #include "cimom/Handles.h"
 #include "cimom/ObjectManager.h"
+#include "cimom/Registration.h"
 #include "cimom/Text.h"
 
 #include "CmpiCpp/CmpiBroker.h"
@@ -75,7 +78,7 @@ class CapturingSink : public LogSink {
 
 class SenderHarness : public testing::Test {
  protected:
-  SenderHarness() : om(cimom::ObjectManager::Options()), logger("StorageAlertTest") {
+  SenderHarness() : om(checkedOptions()), logger("StorageAlertTest") {
     setenv("ZEL_HOSTNAME", "testhost", 1);
     unsetenv("ZEL_INDICATION_DB");
     _previousSink = installLogSink(&_sink);
@@ -254,6 +257,11 @@ class SenderHarness : public testing::Test {
   Logger logger;
 
  private:
+  static cimom::ObjectManager::Options checkedOptions() {
+    cimom::ObjectManager::Options o;
+    o.schema = cimom::loadRegistration(PROVIDER_REGISTRATION).schema;
+    return o;
+  }
   static int& serial() {
     static int n = 0;
     return n;

@@ -14,6 +14,18 @@
 // invokeMethod, getInstance) and holds the indication log and the instances the
 // object manager answers for itself.
 //
+// Given class definitions (Options::schema), it checks what providers answer as
+// a stricter object manager does (see cimom/SchemaCheck.h): every registered
+// class must be declared in each of its namespaces, else construction throws
+// SchemaError listing those that are not; every instance and path a provider
+// returns (instance and association requests, and their name forms), every
+// method result and every indication delivered is checked, and one that does
+// not fit fails the request with the violation's status and a message
+// "schema check: ..." naming the class and property; the reply then carries
+// no answers. A method the class does not declare is refused that way before
+// the provider is called (no out-arguments then). A refused indication is not logged. Its own
+// instances are not checked. Without a schema nothing is checked.
+//
 // Ownership: the object manager owns its Broker, the loaded libraries and MIs,
 // the logged indications and its own instances. Every reply owns clones of what
 // the provider returned; paths and instances handed in are borrowed for the call.
@@ -96,8 +108,10 @@ class ObjectManager {
     std::vector<std::string> libraryDirs;  // searched in order
     Broker::Options broker;
     MIPattern miPattern = MIPattern::Shared;
+    std::shared_ptr<const Schema> schema;  // null: answers are not checked
   };
 
+  // Throws SchemaError when a registered class is not in the schema.
   explicit ObjectManager(Options options);
   ~ObjectManager();  // unloads
   ObjectManager(const ObjectManager&) = delete;

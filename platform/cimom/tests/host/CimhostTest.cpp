@@ -1,5 +1,6 @@
 // The cimhost program, run as a subprocess against the test provider.
 #include "Cimhost.h"
+#include "TestDefinitions.h"
 
 #include <hw/HardwareDescription.h>
 
@@ -142,6 +143,11 @@ TEST(Cimhost, HelpDocumentsEverything) {
                            "hardware --sample",
                            "ZEL_HARDWARE_DESCRIPTION",
                            "softwareIdentities",
+                           "--schema FILE",
+                           "schema:    FILE",
+                           "Class definitions",
+                           "schema check: ...",
+                           "#pragma include",
                            "Exit status"}) {
     EXPECT_THAT(o.out, HasSubstr(word));
   }
@@ -210,7 +216,9 @@ TEST(Cimhost, FailedRequestPrintsItsStatus) {
 
   const Outcome method = run({"cm", kAlpha, "Nope"});
   EXPECT_EQ(method.exitCode, 1);
-  EXPECT_EQ(method.err, "error: CMPI status 17 (CMPI_RC_ERR_METHOD_NOT_FOUND): Nope\n");
+  EXPECT_EQ(method.err,
+            "error: CMPI status 17 (CMPI_RC_ERR_METHOD_NOT_FOUND): schema check: method "
+            "TST_Widget.Nope is not declared\n");
 }
 
 TEST(Cimhost, AssociationsRoundTripTheirPaths) {
@@ -279,9 +287,9 @@ TEST(Cimhost, PrintsJson) {
   EXPECT_EQ(refs[0]["keys"]["Left"]["value"]["keys"]["Name"]["value"], "alpha");
 
   const Json method = Json::parse(
-      run({"--format", "json", "cm", kAlpha, "Echo", "N=uint64:18446744073709551615"}).out);
+      run({"--format", "json", "cm", kAlpha, "Echo", "U64=uint64:18446744073709551615"}).out);
   EXPECT_EQ(method["returnValue"], Json::parse(R"({"type": "uint32", "value": 1})"));
-  EXPECT_EQ(method["outArgs"]["N"]["value"].get<unsigned long long>(), 18446744073709551615ull);
+  EXPECT_EQ(method["outArgs"]["U64"]["value"].get<unsigned long long>(), 18446744073709551615ull);
 
   const Outcome failed = run({"--format", "json", "gi", "root/test:TST_Widget.Name=\"gamma\""});
   EXPECT_EQ(failed.exitCode, 1);
@@ -298,7 +306,7 @@ TEST(Cimhost, ScriptKeepsStateAndGoesOnAfterAFailure) {
       "mi root/test:TST_Widget.Name=\"beta\" Enabled=string:\"no way\"\n"
       "gi 'root/test:TST_Widget.Name=\"beta\"'\n"
       "bogus\n"
-      "cm root/test:TST_Widget.Name=\"alpha\" Echo Text=string:\"a b\"\n");
+      "cm root/test:TST_Widget.Name=\"alpha\" Echo S=string:\"a b\"\n");
   const Outcome o = run({"script", script.path()});
   EXPECT_EQ(o.exitCode, 1);
   EXPECT_THAT(o.out,
@@ -310,10 +318,9 @@ TEST(Cimhost, ScriptKeepsStateAndGoesOnAfterAFailure) {
       o.out,
       HasSubstr("> gi 'root/test:TST_Widget.Name=\"beta\"'\ninstance of TST_Widget\n{\n    Name = "
                 "\"beta\";\n    Size = 300;\n    Enabled = true;\n"));
-  EXPECT_THAT(
-      o.out,
-      HasSubstr("> bogus\n> cm root/test:TST_Widget.Name=\"alpha\" Echo Text=string:\"a b\"\n"
-                "uint32 ReturnValue = 1;\nstring Text = \"a b\";\n"));
+  EXPECT_THAT(o.out,
+              HasSubstr("> bogus\n> cm root/test:TST_Widget.Name=\"alpha\" Echo S=string:\"a b\"\n"
+                        "uint32 ReturnValue = 1;\nstring S = \"a b\";\n"));
   EXPECT_THAT(o.out, Not(HasSubstr("# modify")));
   EXPECT_EQ(o.err,
             "error: CMPI status 4 (CMPI_RC_ERR_INVALID_PARAMETER): Enabled must be a boolean\n"
@@ -390,6 +397,46 @@ TEST(Cimhost, MalformedRegistrationNamesFileAndLine) {
   EXPECT_EQ(o.err, "error: " + reg.path() +
                        ":3: unknown key 'flavour:' (expected provider, location, type, "
                        "namespace, autostart)\n");
+}
+
+// ---- class definitions ---------------------------------------------------------------
+
+TEST(CimhostSchema, TheRegistrationsDefinitionsAreCheckedUnlessTheOptionNamesOthers) {
+  const Outcome own = run({"cm", kAlpha, "Echo", "S=uint8:1"});
+  EXPECT_EQ(own.exitCode, 1) << "test.reg names testprovider.mof";
+  EXPECT_EQ(own.err,
+            "error: CMPI status 13 (CMPI_RC_ERR_TYPE_MISMATCH): schema check: out-argument "
+            "TST_Widget.Echo(S) is uint8, declared string\n");
+
+  TempFile classes(testDefinitionsWith("    uint16 Size;\n", ""));
+  const Outcome names = run({"--schema", classes.path(), "ein", "root/test:TST_Widget"});
+  EXPECT_EQ(names.exitCode, 0) << names.err;
+  EXPECT_THAT(names.out, HasSubstr("TST_Widget.Name=\"alpha\""));
+
+  const Outcome instance = run({"--schema=" + classes.path(), "gi", kAlpha});
+  EXPECT_EQ(instance.exitCode, 1);
+  EXPECT_EQ(instance.out, "") << "a failed request prints no answer";
+  EXPECT_EQ(instance.err,
+            "error: CMPI status 12 (CMPI_RC_ERR_NO_SUCH_PROPERTY): schema check: property Size "
+            "of TST_Widget is not declared in the class or a superclass\n");
+  EXPECT_EQ(run({"gi", kAlpha}).exitCode, 0) << "the registration's own definitions declare Size";
+}
+
+TEST(CimhostSchema, DefinitionsThatDoNotServeAreErrorsBeforeAnyCommand) {
+  TempFile broken("class TST_Widget {\n  strin Name;\n};\n");
+  const Outcome o = run({"--schema", broken.path(), "ein", "root/test:TST_Widget"});
+  EXPECT_EQ(o.exitCode, 1);
+  EXPECT_EQ(o.err, "error: " + broken.path() + ":2: unknown type 'strin'\n");
+
+  const std::string all = testDefinitions();
+  TempFile partial(all.substr(0, all.find("class TST_Foreign")));
+  const Outcome missing = run({"--schema", partial.path(), "ein", "root/test:TST_Widget"});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_THAT(missing.err, StartsWith("error: registered classes not declared in the class "
+                                      "definitions: TST_Indication in root/nvt ("));
+  EXPECT_THAT(missing.err, HasSubstr(", TST_Foreign in root/test ("));
+  EXPECT_THAT(missing.err, HasSubstr(", TST_Missing in root/test ("));
+  EXPECT_EQ(missing.out, "");
 }
 
 // ---- the hardware description ------------------------------------------------------

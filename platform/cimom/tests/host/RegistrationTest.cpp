@@ -1,7 +1,15 @@
 // Reading registration files: the stanza format and its errors.
 #include "TestSupport.h"
 
+#include "cimom/Schema.h"
+
 #include <gmock/gmock.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 
 namespace cimom::test {
 namespace {
@@ -46,14 +54,14 @@ autostart: TRUE
 }
 
 TEST(Registration, ReadsTheTestRegistration) {
-  const auto classes = readRegistration(TEST_REGISTRATION);
-  ASSERT_FALSE(classes.empty());
-  EXPECT_EQ(classes.front().file, TEST_REGISTRATION);
+  const Registration registration = loadRegistration(TEST_REGISTRATION);
+  ASSERT_FALSE(registration.classes.empty());
+  EXPECT_EQ(registration.classes.front().file, TEST_REGISTRATION);
 }
 
 TEST(Registration, UnreadableFileIsAnError) {
   try {
-    readRegistration("/nonexistent/providers.reg");
+    loadRegistration("/nonexistent/providers.reg");
     FAIL() << "no error";
   } catch (const RegistrationError& e) {
     EXPECT_EQ(e.file(), "/nonexistent/providers.reg");
@@ -112,11 +120,62 @@ INSTANTIATE_TEST_SUITE_P(
             "AutostartWithoutInstance",
             "[A]\nprovider: P\nlocation: L\ntype: method\nnamespace: root/x\nautostart: true\n", 1,
             "must have type instance"},
+        Malformed{"SchemaAfterAStanza", "[A]\nschema: a.mof\n", 2,
+                  "'schema:' after the first [ClassName] stanza"},
+        Malformed{"SchemaAfterAClosedStanza",
+                  "[A]\nprovider: P\nlocation: L\ntype: instance\nnamespace: root/x\n\n"
+                  "schema: a.mof\n",
+                  7, "'schema:' after the first [ClassName] stanza"},
+        Malformed{"EmptySchema", "schema:\n", 1, "empty value for 'schema:'"},
         Malformed{"SameClassTwice",
                   "[A]\nprovider: P\nlocation: L\ntype: instance\nnamespace: root/x\n\n"
                   "[a]\nprovider: Q\nlocation: M\ntype: method\nnamespace: root/y root/X\n",
                   7, "already registered at line 1"}),
     [](const ::testing::TestParamInfo<Malformed>& info) { return std::string(info.param.name); });
+
+TEST(Registration, SchemaLinesNameFilesBesideTheRegistration) {
+  std::istringstream in(
+      "# the classes\nschema: a.mof sub/b.mof\nSchema:   /abs/c.mof ../d.mof\n\n" +
+      std::string(kStanza));
+  const Registration registration = parseRegistration(in, "/etc/zel/providers.reg");
+  EXPECT_THAT(registration.schemaFiles,
+              ElementsAre("/etc/zel/a.mof", "/etc/zel/sub/b.mof", "/abs/c.mof", "/etc/d.mof"));
+  EXPECT_EQ(registration.schema, nullptr) << "parsing reads no class definitions";
+  EXPECT_EQ(registration.classes.size(), 1u);
+
+  std::istringstream bare("schema: a.mof\n" + std::string(kStanza));
+  EXPECT_THAT(parseRegistration(bare, "inline.reg").schemaFiles, ElementsAre("a.mof"));
+}
+
+TEST(Registration, LoadingReadsTheDefinitionsOrReportsThem) {
+  const std::string dir = ::testing::TempDir() + "registration-" + std::to_string(getpid());
+  mkdir(dir.c_str(), 0700);
+  const std::string reg = dir + "/checked.reg";
+  const std::string good = dir + "/good.mof";
+  const std::string bad = dir + "/bad.mof";
+  std::ofstream(reg) << "schema: bad.mof\n" << kStanza;
+  std::ofstream(good) << "#pragma namespace(\"root/x\")\nclass A { };\n";
+  std::ofstream(bad) << "class A {\n  [Key] strng Name;\n};\n";
+  try {
+    loadRegistration(reg);
+    ADD_FAILURE() << "no error";
+  } catch (const SchemaError& e) {
+    EXPECT_EQ(e.file(), bad);
+    EXPECT_EQ(e.line(), 2);
+  }
+  const Registration instead = loadRegistration(reg, {good});
+  ASSERT_NE(instead.schema, nullptr) << "the files given replace the schema: lines";
+  EXPECT_EQ(instead.schemaFiles, std::vector<std::string>{good});
+  EXPECT_NE(instead.schema->find("root/x", "A"), nullptr);
+  const std::string bare = dir + "/bare.reg";
+  std::ofstream(bare) << kStanza;
+  EXPECT_EQ(loadRegistration(bare).schema, nullptr) << "no schema: lines, no definitions";
+  const Registration test = loadRegistration(TEST_REGISTRATION);
+  ASSERT_NE(test.schema, nullptr);
+  EXPECT_NE(test.schema->find("root/test", "TST_Forms"), nullptr);
+  for (const auto& f : {reg, good, bad, bare}) std::remove(f.c_str());
+  rmdir(dir.c_str());
+}
 
 TEST(Registration, SameClassInOtherNamespacesIsFine) {
   const auto classes = registrationOf(std::string(kStanza) +

@@ -176,51 +176,54 @@ TEST_F(Requests, RoutesByNamespaceAndClass) {
 }
 
 TEST_F(Requests, MethodStatusAndMessageReachTheCaller) {
-  const MethodReply reply = call(kAlpha, "NoSuchMethod");
-  EXPECT_EQ(reply.rc, CMPI_RC_ERR_METHOD_NOT_FOUND);
-  EXPECT_EQ(reply.message, "NoSuchMethod");
+  const MethodReply reply = call(kAlpha, "GetEnv");
+  EXPECT_EQ(reply.rc, CMPI_RC_ERR_INVALID_PARAMETER);
+  EXPECT_EQ(reply.message, "Name must be a string");
   EXPECT_EQ(reply.returnValue(), nullptr);
 }
 
 struct EchoCase {
-  const char* assignment;
-  const char* out;  // "TYPE VALUE" of the out-argument V
+  const char* assignment;  // NAME=TYPE:VALUE, NAME the parameter of Echo of that type
+  const char* out;         // "TYPE VALUE" of the out-argument NAME
 };
 
 class EchoArgs : public TestHost, public ::testing::WithParamInterface<EchoCase> {};
 
 TEST_P(EchoArgs, ComeBackWithTheirType) {
-  const MethodReply reply = call(kAlpha, "Echo", {GetParam().assignment});
+  const std::string assignment = GetParam().assignment;
+  const MethodReply reply = call(kAlpha, "Echo", {assignment});
   ASSERT_TRUE(reply.ok()) << reply.message;
   EXPECT_EQ(returnValue(reply), "uint32 1");
-  EXPECT_EQ(arg(reply.out.get(), "V"), GetParam().out);
+  EXPECT_EQ(arg(reply.out.get(), assignment.substr(0, assignment.find('=')).c_str()),
+            GetParam().out);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Types, EchoArgs,
     ::testing::Values(
-        EchoCase{"V=string:text", "string \"text\""}, EchoCase{"V=boolean:false", "boolean false"},
-        EchoCase{"V=uint8:200", "uint8 200"}, EchoCase{"V=uint16:65535", "uint16 65535"},
-        EchoCase{"V=uint32:4000000000", "uint32 4000000000"},
-        EchoCase{"V=uint64:18446744073709551615", "uint64 18446744073709551615"},
-        EchoCase{"V=sint8:-5", "sint8 -5"}, EchoCase{"V=sint16:-300", "sint16 -300"},
-        EchoCase{"V=sint32:-70000", "sint32 -70000"},
-        EchoCase{"V=sint64:-5000000000", "sint64 -5000000000"},
-        EchoCase{"V=real32:0.25", "real32 0.25"},
-        EchoCase{"V=real64:-2.5e-300", "real64 -2.5e-300"},
-        EchoCase{"V=datetime:20250102030405.000000-120", "datetime \"20250102030405.000000-120\""},
-        EchoCase{"V=ref:root/test:TST_Widget.Name=\"beta\"",
+        EchoCase{"S=string:text", "string \"text\""}, EchoCase{"B=boolean:false", "boolean false"},
+        EchoCase{"U8=uint8:200", "uint8 200"}, EchoCase{"U16=uint16:65535", "uint16 65535"},
+        EchoCase{"U32=uint32:4000000000", "uint32 4000000000"},
+        EchoCase{"U64=uint64:18446744073709551615", "uint64 18446744073709551615"},
+        EchoCase{"S8=sint8:-5", "sint8 -5"}, EchoCase{"S16=sint16:-300", "sint16 -300"},
+        EchoCase{"S32=sint32:-70000", "sint32 -70000"},
+        EchoCase{"S64=sint64:-5000000000", "sint64 -5000000000"},
+        EchoCase{"F=real32:0.25", "real32 0.25"},
+        EchoCase{"D=real64:-2.5e-300", "real64 -2.5e-300"},
+        EchoCase{"T=datetime:20250102030405.000000-120", "datetime \"20250102030405.000000-120\""},
+        EchoCase{"R=ref:root/test:TST_Widget.Name=\"beta\"",
                  "ref \"root/test:TST_Widget.Name=\\\"beta\\\"\""}));
 
 TEST_F(Requests, EchoesSeveralArgsInOrder) {
-  const MethodReply reply = call(kAlpha, "Echo", {"A=uint8:1", "B=string:two", "C=boolean:true"});
-  ASSERT_TRUE(reply.ok());
-  EXPECT_EQ(returnValue(reply), "uint32 3");
+  const MethodReply reply =
+      call(kAlpha, "Echo", {"U8=uint8:1", "Other=uint8:9", "S=string:two", "B=boolean:true"});
+  ASSERT_TRUE(reply.ok()) << reply.message;
+  EXPECT_EQ(returnValue(reply), "uint32 3") << "an argument that is no parameter is not echoed";
   ASSERT_EQ(reply.out->ft->getArgCount(reply.out.get(), nullptr), 3u);
   CMPIString* name = nullptr;
   CallScope scope;
   reply.out->ft->getArgAt(reply.out.get(), 1, &name, nullptr);
-  EXPECT_EQ(cmpiText(name), "B");
+  EXPECT_EQ(cmpiText(name), "S");
 }
 
 TEST_F(Requests, IndicationMICallsReachTheProvider) {

@@ -23,13 +23,17 @@ inline ObjectManager::Options testOptions(std::vector<RegisteredClass> registrat
   return options;
 }
 
+// The test registration, with the class definitions it names.
 inline ObjectManager::Options testOptions() {
-  return testOptions(readRegistration(TEST_REGISTRATION));
+  Registration registration = loadRegistration(TEST_REGISTRATION);
+  ObjectManager::Options options = testOptions(std::move(registration.classes));
+  options.schema = registration.schema;
+  return options;
 }
 
 inline std::vector<RegisteredClass> registrationOf(const std::string& text) {
   std::istringstream in(text);
-  return parseRegistration(in, "inline.reg");
+  return parseRegistration(in, "inline.reg").classes;
 }
 
 // A path owned by the test (made with no CallScope open).

@@ -153,12 +153,12 @@ TEST_F(Upcalls, DirectUpcallsAnswerIntoTheCallersScope) {
 
   CMPIArgs* in = mb->eft->newArgs(mb, nullptr);
   CMPIArgs* out = mb->eft->newArgs(mb, nullptr);
-  CMAddArg(in, "Text", "hello", CMPI_chars);
+  CMAddArg(in, "S", "hello", CMPI_chars);
   const CMPIData ret =
       mb->bft->invokeMethod(mb, ctx, parseObjectPath(mb, kAlpha), "Echo", in, out, &rc);
   ASSERT_EQ(rc.rc, CMPI_RC_OK);
   EXPECT_EQ(typeName(ret.type) + " " + formatValue(ret), "uint32 1");
-  EXPECT_EQ(arg(out, "Text"), "string \"hello\"") << "out-arguments land in the caller's args";
+  EXPECT_EQ(arg(out, "S"), "string \"hello\"") << "out-arguments land in the caller's args";
 
   CMPIEnumeration* en = mb->bft->enumerateInstances(
       mb, ctx, parseObjectPath(mb, "root/test:TST_Widget"), nullptr, &rc);

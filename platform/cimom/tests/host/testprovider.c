@@ -725,15 +725,33 @@ static CMPIStatus performWork(const CMPIBroker* mb, const CMPIContext* ctx,
   return returnUint32(rslt, result);
 }
 
+/* The parameters of Echo, one of each type (see testprovider.mof). */
+static const char* const g_echoParameters[] = {"S",   "B",   "U8",  "U16", "U32", "U64", "S8",
+                                               "S16", "S32", "S64", "F",   "D",   "T",   "R"};
+
+static int isEchoParameter(const char* name) {
+  unsigned i;
+  for (i = 0; i < sizeof g_echoParameters / sizeof g_echoParameters[0]; ++i) {
+    if (sameName(name, g_echoParameters[i])) return 1;
+  }
+  return 0;
+}
+
+/* Hands each in-arg that is a parameter of Echo back as it came, in order;
+ * returns how many. */
 static CMPIStatus echo(const CMPIArgs* in, const CMPIArgs* out, const CMPIResult* rslt) {
   CMPICount n = CMGetArgCount(in, NULL);
   CMPICount i;
+  CMPIUint32 echoed = 0;
   for (i = 0; i < n; ++i) {
     CMPIString* name = NULL;
     CMPIData d = CMGetArgAt(in, i, &name, NULL);
-    CMAddArg(out, CMGetCharsPtr(name, NULL), CMIsNullValue(d) ? NULL : &d.value, d.type);
+    const char* argName = CMGetCharsPtr(name, NULL);
+    if (!isEchoParameter(argName)) continue;
+    CMAddArg(out, argName, CMIsNullValue(d) ? NULL : &d.value, d.type);
+    ++echoed;
   }
-  return returnUint32(rslt, n);
+  return returnUint32(rslt, echoed);
 }
 
 static void addUint32Arg(const CMPIArgs* out, const char* name, CMPIUint32 value) {
