@@ -5,19 +5,37 @@ jobs=$(nproc 2>/dev/null || echo 4)
 packages=(cmake ninja-build g++ gcc-multilib g++-multilib libgtest-dev libgmock-dev
   libbenchmark-dev nlohmann-json3-dev clang-format binutils)
 
-# Installs, non-interactively, whichever of the packages is missing.
-ensure_packages() {
+# The 32-bit x86 build of the tests, as the hosts run the libraries: the test
+# framework for i386 (multiarch); the JSON library is header-only and shared.
+packages_i386=(libgtest-dev:i386 libgmock-dev:i386)
+
+sudo_cmd() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Installs, non-interactively, whichever of the packages named is missing.
+install_missing() {
   local missing=()
   local p
-  for p in "${packages[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "installing: ${missing[*]}"
-  local sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+  sudo_cmd env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  sudo_cmd env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+ensure_packages() {
+  install_missing "${packages[@]}"
+}
+
+# The i386 architecture and its packages, for the 32-bit test build.
+ensure_packages_i386() {
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    sudo_cmd dpkg --add-architecture i386
+  fi
+  install_missing "${packages_i386[@]}"
 }
 
 # configure_and_build DIR [cmake options...] [-- targets...]
