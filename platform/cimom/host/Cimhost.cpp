@@ -41,7 +41,7 @@ struct GlobalOptions {
   std::vector<std::string> schemaFiles;  // --schema: in place of the registration's
   std::vector<std::string> libraryDirs;
   Format format = Format::Mof;
-  std::optional<std::string> hardware;  // --hardware FILE
+  std::optional<std::string> hardware;      // --hardware FILE
   MIPattern miPattern = MIPattern::Shared;  // --mi-per-class
   bool help = false;
   std::vector<std::string> command;  // the command and its words

@@ -3,9 +3,9 @@
 
 #include <dlfcn.h>
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <utility>
-#include <sys/stat.h>
 
 namespace cimom {
 
@@ -81,8 +81,7 @@ ProviderLibrary::~ProviderLibrary() {
 }
 
 ProviderLibrary::Slot* ProviderLibrary::findSlot(const std::string& provider,
-                                                 const std::string& className,
-                                                 MIType type) const {
+                                                 const std::string& className, MIType type) const {
   const std::string& slotClass = _pattern == MIPattern::PerClass ? className : std::string();
   for (const auto& slot : _slots) {
     if (slot->type == type && slot->provider == provider && slot->className == slotClass) {

@@ -54,8 +54,8 @@ class ProviderLibrary {
 
   // The MI of `provider` (and, per class, `className`) for `type`, made on first
   // need. Thread-safe.
-  Acquired acquire(const Broker& broker, const std::string& provider,
-                   const std::string& className, MIType type);
+  Acquired acquire(const Broker& broker, const std::string& provider, const std::string& className,
+                   MIType type);
 
   // Calls cleanup(terminating) on every MI held (per class: on the first of each
   // provider and type), forgets them and dlcloses the library. No request may be
