@@ -5,14 +5,16 @@
 #include "cimom/Text.h"
 
 #include <cctype>
+#include <cstdint>
 #include <utility>
 
 namespace cimom {
 
 namespace {
 
-constexpr size_t kFnvOffset = 14695981039346656037ull;
-constexpr size_t kFnvPrime = 1099511628211ull;
+// FNV-1a, computed in 64 bits on every word size.
+constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
+constexpr std::uint64_t kFnvPrime = 1099511628211ull;
 
 using Declared = CimNameMap<CimNameMap<const ClassDeclaration*>>;
 using Classes = CimNameMap<CimNameMap<SchemaClass>>;
@@ -250,12 +252,12 @@ SchemaError::SchemaError(const std::string& file, int line, const std::string& w
 SchemaError::SchemaError(const std::string& what) : std::runtime_error(what) {}
 
 size_t CimNameHash::operator()(const std::string& name) const {
-  size_t hash = kFnvOffset;
+  std::uint64_t hash = kFnvOffset;
   for (const char c : name) {
-    hash ^= static_cast<size_t>(std::tolower(static_cast<unsigned char>(c)));
+    hash ^= static_cast<std::uint64_t>(std::tolower(static_cast<unsigned char>(c)));
     hash *= kFnvPrime;
   }
-  return hash;
+  return static_cast<size_t>(hash ^ (hash >> 32));  // both halves count on 32 bits
 }
 
 bool CimNameEqual::operator()(const std::string& a, const std::string& b) const {
