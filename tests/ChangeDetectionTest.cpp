@@ -4,6 +4,7 @@
 // at start, and edits made while indications are disabled.
 #include "StorageFixture.h"
 
+#include <algorithm>
 #include <array>
 #include <regex>
 #include <string>
@@ -400,6 +401,36 @@ TEST_F(ChangeDetectionTest, AnEditWhileIndicationsAreDisabledIsStoredButNeverAle
   const std::string later = performWork();
   EXPECT_EQ(changeLines(later), std::vector<std::string>()) << later;
   EXPECT_EQ(alerts(), std::vector<std::string>());
+}
+
+// The element a controller alert names is the array controller's own instance: the alert's
+// path text is the enumerated path, and a request on it finds the instance.
+TEST_F(ChangeDetectionTest, AControllerAlertNamesTheArrayControllerInstance) {
+  Hardware hardware;
+  hardware.data =
+      R"("serialNumber": "", "operationalStatus": 1, "physloc": [5, 0, 3, 0, 0, 0, 0, 0])";
+  start(hardware);
+  performWork();
+  hardware.data =
+      R"("serialNumber": "", "operationalStatus": 3, "physloc": [5, 0, 3, 0, 0, 0, 0, 0])";
+  load(hardware.json());
+  const size_t before = om->indicationCount();
+  performWork();
+  std::vector<std::string> elements;
+  for (const auto& ind : om->indications(before)) {
+    if (className(*ind) == "ZEL_VeloraArrayCntlrIndication") {
+      elements.push_back(property(*ind, "AlertingManagedElement"));
+    }
+  }
+  ASSERT_EQ(elements.size(), 1u);
+  const std::vector<std::string> names = sortedNames("ZEL_VLArrayController");
+  ASSERT_EQ(names.size(), 1u);
+  std::string quoted = "\"//testhost/";
+  for (char c : names[0]) quoted += c == '"' ? std::string("\\\"") : std::string(1, c);
+  EXPECT_EQ(elements[0], quoted + "\"");
+  const std::vector<std::string> lines = got("//testhost/" + names[0]);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), R"(string Name = "PCISLOT-0500030000000000-1")"),
+            lines.end());
 }
 
 TEST_F(ChangeDetectionTest, ARunWithoutControllerChangesNothing) {

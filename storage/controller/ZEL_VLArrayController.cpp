@@ -2,13 +2,15 @@
 
 #include "alerts/ControllerChangeDetection.h"
 #include "core/base/CimArrays.h"
+#include "core/base/ControllerIdentity.h"
+#include "core/base/ElementKeys.h"
 #include "core/base/StatusTriple.h"
 #include "core/base/StorageIdentifiers.h"
 
 namespace ZEL {
 namespace {
 
-const char* const kClassName = "ZEL_VLArrayController";
+const char* const kClassName = kArrayControllerClass;
 
 using Data = VeloraArrayControllerData;
 
@@ -17,25 +19,12 @@ using uint16 = unsigned short;
 using uint32 = unsigned int;
 using sint32 = int;
 
-const StatusTriple kOperatingProperly = {2, 5, "Array controller is operating properly"};
-const StatusTriple kDegraded = {3, 10, "Array controller Degraded"};
-const StatusTriple kFailed = {6, 20, "Array controller Failed"};
-const StatusTriple kUnknown = {0, 0, "Array controller Unknown"};
+const ControllerStatusTexts kStatusTexts = {"Array controller is operating properly",
+                                            "Array controller Degraded", "Array controller Failed",
+                                            "Array controller Unknown"};
 
-StatusTriple statusRow(const Data& data) {
-  controllerOperationalStatusEnum value{};
-  if (data.getControllerOperationalStatus(value) != 0) return kUnknown;
-  switch (static_cast<int>(value)) {
-    case 1:
-      return kOperatingProperly;
-    case 2:
-      return kDegraded;
-    case 3:
-      return kFailed;
-    default:
-      return kUnknown;
-  }
-}
+// Dedicated: not dedicated.
+const unsigned short kNotDedicated = 0;
 
 // The out-parameter type of a controller-data getter `int getX(T&) const`.
 template <class Getter>
@@ -113,29 +102,17 @@ ZEL_VLArrayController::ZEL_VLArrayController(Logger& logger, const std::string& 
     : ControllerElement(logger, nameSpace, controllerNumber, controller, kClassName),
       _firstStatus(true) {}
 
-CmpiCpp::CmpiObjectPath ZEL_VLArrayController::getPath() {
-  CmpiCpp::CmpiObjectPath path = newPath();
-  path.addKey("CreationClassName", kClassName);
-  path.addKey("Name", makeControllerId(lastData(), controllerNumber()));
-  return path;
+KeyList ZEL_VLArrayController::keys(const Data& data) const {
+  return arrayControllerKeys(data, controllerNumber());
 }
 
 CmpiCpp::CmpiInstance ZEL_VLArrayController::getInstance() {
   const Data data = lastData();
   const std::string location = controllerHWLocationShort(data);
-  const StatusTriple status = statusRow(data);
-  CmpiCpp::CmpiInstance instance = newInstance(getPath());
-  instance.addProperty("CreationClassName", kClassName);
-  instance.addProperty("ElementName", location);
-  instance.addProperty("Name", makeControllerId(data, controllerNumber()));
-  instance.addProperty("NameFormat", "Other");
-  instance.addProperty("OtherIdentifyingInfo", stringArray({location}));
-  instance.addProperty("IdentifyingDescriptions", stringArray({"Other Vendor Specific Name"}));
-  addStatusTriple(instance, status);
-  instance.addProperty("EnabledDefault", static_cast<uint16>(2));
-  instance.addProperty("EnabledState", static_cast<uint16>(5));
-  instance.addProperty("RequestedState", static_cast<uint16>(12));
-  instance.addProperty("Dedicated", uint16Array({0}));
+  CmpiCpp::CmpiInstance instance = newInstance();
+  addControllerIdentity(instance, keys(data), location, location);
+  addStatusAndEnabledState(instance, controllerStatusTriple(data, kStatusTexts));
+  instance.addProperty("Dedicated", uint16Array({kNotDedicated}));
   addConfiguration(instance, data);
   return instance;
 }

@@ -1,15 +1,15 @@
 // ZEL_VLArrayController: one RAID controller seen as an array controller.
 //
-// Keys: CreationClassName, Name (the controller identifier, the same one the
-// controller alerts name). Data: the controller's last polled data, read again
-// on every request: identity and location, operational status, cache
-// configuration and state, battery, temperatures, rebuild and expand
-// priorities, port counts; a value the data source cannot deliver leaves its
-// property out. Created once per controller by the discovery and owned by the
-// provider's collection; the controller object belongs to the data source.
-// The instance is also the periodic worker's anchor for a controller: it hands
-// out the controller number and object, and keeps the flag that lets the
-// change detection run its first-status pass once.
+// Keys: CreationClassName, Name (the controller identifier), from
+// arrayControllerKeys, the list the controller alerts build their element path
+// from. Data: the controller's last polled data, read again on every request:
+// identity and location, operational status, cache configuration and state,
+// battery, temperatures, rebuild and expand priorities, port counts; a value
+// the data source cannot deliver leaves its property out. Created once per controller by the
+// discovery and owned by the provider's collection; the controller object belongs to the data
+// source. The instance is also the periodic worker's anchor for a controller: it hands out the
+// controller number and object, and keeps the flag that lets the change detection run its
+// first-status pass once.
 #pragma once
 
 #include "CmpiCpp/CmpiContext.h"
@@ -25,7 +25,6 @@ class ZEL_VLArrayController : public ControllerElement {
   ZEL_VLArrayController(Logger& logger, const std::string& nameSpace, int controllerNumber,
                         VeloraArrayController* controller);
 
-  CmpiCpp::CmpiObjectPath getPath() override;
   CmpiCpp::CmpiInstance getInstance() override;
 
   int getControllerNumber() const { return controllerNumber(); }
@@ -41,6 +40,9 @@ class ZEL_VLArrayController : public ControllerElement {
   // alerts the states that are already bad.
   void manageDynamic(bool indicationsEnabled, const CmpiCpp::CmpiContext& context,
                      ControllerChangeLists& lists);
+
+ protected:
+  KeyList keys(const VeloraArrayControllerData& data) const override;
 
  private:
   bool _firstStatus;

@@ -2,7 +2,7 @@
 
 #include "CmpiCpp/CmpiStatus.h"
 #include "ZEL/ZELPhysloc.h"
-#include "controller/ZEL_VLArraySystemLocation.h"
+#include "core/base/ControllerLocation.h"
 #include "core/base/StorageIdentifiers.h"
 #include "kxbmic.h"
 
@@ -42,14 +42,19 @@ ZEL_VLArrayControllerLocation::ZEL_VLArrayControllerLocation(Logger& logger,
                                                              VeloraArrayController* controller)
     : ControllerElement(logger, nameSpace, controllerNumber, controller, kClassName) {}
 
+KeyList ZEL_VLArrayControllerLocation::keys(const VeloraArrayControllerData& data) const {
+  physloc_t location;
+  readControllerLocation(data, location);
+  return KeyList(kClassName)
+      .add("Name", makePhyslocControllerId(data, controllerNumber()))
+      .add("PhysicalPosition", positionText(location));
+}
+
 CmpiCpp::CmpiObjectPath ZEL_VLArrayControllerLocation::getPath() {
   const VeloraArrayControllerData data = lastData();
   physloc_t location;
   if (!readControllerLocation(data, location)) logger().info("%s", kUnknownLocation);
-  CmpiCpp::CmpiObjectPath path = newPath();
-  path.addKey("Name", makePhyslocControllerId(data, controllerNumber()));
-  path.addKey("PhysicalPosition", positionText(location));
-  return path;
+  return pathOf(keys(data));
 }
 
 CmpiCpp::CmpiInstance ZEL_VLArrayControllerLocation::getInstance() {
@@ -61,18 +66,12 @@ CmpiCpp::CmpiInstance ZEL_VLArrayControllerLocation::getInstance() {
   ControllerLocationVectors vectors;
   if (ZELPhysloc::createLocationInfoVectors(position, &vectors.texts, &vectors.codes) != 0) {
     logger().error("%s", kVectorsLogged);
-    throw CmpiCpp::CmpiStatus(100, kVectorsThrown);
+    throw CmpiCpp::CmpiStatus(kLocationVectorsFailed, kVectorsThrown);
   }
 
   const std::string text = caption(readable, location);
-  CmpiCpp::CmpiInstance instance = newInstance(getPath());
-  instance.addProperty("Name", makePhyslocControllerId(data, controllerNumber()));
-  instance.addProperty("PhysicalPosition", position);
-  instance.addProperty("Caption", text);
-  instance.addProperty("Description", text);
-  instance.addProperty("ElementName", text);
-  instance.addProperty("ElementLocationTag", ZELPhysloc::physlocToHWLocation(location));
-  instance.addProperty("ElementLocationTagDesc", static_cast<unsigned short>(23));
+  CmpiCpp::CmpiInstance instance = newKeyedInstance(data);
+  addLocationTexts(instance, text, location, kLocationTagDescLocation);
   instance.addProperty("LocationInformation", vectors.textArray());
   instance.addProperty("LocationInfoDesc", vectors.codeArray());
   return instance;

@@ -22,8 +22,12 @@ class ZEL_VLArrayControllerLocation : public ControllerElement {
   ZEL_VLArrayControllerLocation(Logger& logger, const std::string& nameSpace, int controllerNumber,
                                 VeloraArrayController* controller);
 
+  // The path of keys(); logs when the location cannot be read.
   CmpiCpp::CmpiObjectPath getPath() override;
   CmpiCpp::CmpiInstance getInstance() override;
+
+ protected:
+  KeyList keys(const VeloraArrayControllerData& data) const override;
 };
 
 }  // namespace ZEL

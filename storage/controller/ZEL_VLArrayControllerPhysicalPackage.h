@@ -3,24 +3,22 @@
 //
 // Keys: CreationClassName, Tag (the controller identifier, the same Tag as the
 // controller's ZEL_VLPhysicalPackage). Reports the same identity data as that
-// package, with SerialNumber and Name ahead of ElementName. Data: the
-// controller's last polled data, read again on every request. Created once per
-// controller by the discovery and owned by the provider's collection.
+// package (ControllerPackage), with SerialNumber and Name ahead of
+// ElementName. Data: the controller's last polled data, read again on every
+// request. Created once per controller by the discovery and owned by the
+// provider's collection.
 #pragma once
 
-#include "core/base/ControllerElement.h"
+#include "core/base/ControllerPackage.h"
 
 #include <string>
 
 namespace ZEL {
 
-class ZEL_VLArrayControllerPhysicalPackage : public ControllerElement {
+class ZEL_VLArrayControllerPhysicalPackage : public ControllerPackage {
  public:
   ZEL_VLArrayControllerPhysicalPackage(Logger& logger, const std::string& nameSpace,
                                        int controllerNumber, VeloraArrayController* controller);
-
-  CmpiCpp::CmpiObjectPath getPath() override;
-  CmpiCpp::CmpiInstance getInstance() override;
 };
 
 }  // namespace ZEL

@@ -5,6 +5,8 @@
 #include "VeloraArrayLogicalDisk.h"
 #include "VeloraArrayPhysicalDisk.h"
 #include "core/base/CimArrays.h"
+#include "core/base/ControllerIdentity.h"
+#include "core/base/ElementKeys.h"
 #include "core/base/StatusTriple.h"
 #include "core/base/StorageIdentifiers.h"
 
@@ -16,7 +18,7 @@
 namespace ZEL {
 namespace {
 
-const char* const kClassName = "ZEL_VLArraySystem";
+const char* const kClassName = kArraySystemClass;
 
 const char* const kStatusOk = "Array is operating properly";
 const char* const kStatusUnknown = "Array status is Unknown";
@@ -28,62 +30,49 @@ const char* const kPhysicalDriveProblem = "Physical Drive Non-Failure Problem";
 const char* const kLogicalDriveProblem = "Logical Drive Non-Failure Problem";
 const char* const kEnclosureProblem = "Storage Enclosure Non-Failure Problem";
 
-const int kOk = 2;
-const int kDegraded = 3;
-const int kFailed = 6;
-const int kUnknown = 0;
+// Dedicated: storage, block server.
+const unsigned short kDedicatedStorage = 3;
+const unsigned short kDedicatedBlockServer = 15;
 
-unsigned short healthState(int status) {
-  switch (status) {
-    case kOk:
-      return 5;
-    case kDegraded:
-      return 10;
-    case kFailed:
-      return 20;
-    default:
-      return 0;
-  }
-}
-
-unsigned short operationalStatus(int status) {
-  return status == kOk || status == kDegraded || status == kFailed
-             ? static_cast<unsigned short>(status)
-             : 0;
-}
+// What "Identify" answers: done, refused by the controller.
+const int kIdentifyDone = 0;
+const int kIdentifyRefused = 2;
+// A "Duration" is in seconds, the controller counts tenths.
+const unsigned kTenthsPerSecond = 10;
 
 // The aggregation's work value: a status and its text.
 struct ArrayStatus {
-  int status = kOk;
+  operationalStatus status = OpStatusOK;
   const char* text = kStatusOk;
 
-  void set(int newStatus, const char* newText) {
+  void set(operationalStatus newStatus, const char* newText) {
     status = newStatus;
     text = newText;
   }
-  bool okOrUnknown() const { return status == kOk || status == kUnknown; }
+  bool okOrUnknown() const { return status == OpStatusOK || status == OpStatusUnknown; }
 };
 
 void foldController(VeloraArrayControllerData data, ArrayStatus& s) {
   controllerOperationalStatusEnum value;
   if (data.getControllerOperationalStatus(value) != 0) {
-    s.set(kUnknown, kStatusUnknown);
-  } else if (value == 2) {
-    s.set(kDegraded, kControllerProblem);
-  } else if (value != 1 && value != 4) {
-    s.set(kFailed, kControllerFailure);
+    s.set(OpStatusUnknown, kStatusUnknown);
+  } else if (value == kControllerOperationalStatusDegraded) {
+    s.set(OpStatusDegraded, kControllerProblem);
+  } else if (value != kControllerOperationalStatusOk &&
+             value != kControllerOperationalStatusUnknown) {
+    s.set(OpStatusError, kControllerFailure);
   }
 }
 
 void foldLogicalDrives(const std::vector<VeloraArrayLogicalDisk>& drives, ArrayStatus& s) {
   for (const VeloraArrayLogicalDisk& drive : drives) {
     const int status = drive.getStatus();
-    if (status > 3) {
-      if (s.okOrUnknown()) s.set(kDegraded, kLogicalDriveProblem);
-    } else if (status == 3) {
-      s.set(kFailed, kLogicalDriveFailure);
-    } else if (status < 2 && s.status == kOk) {
-      s.set(kUnknown, kStatusUnknown);
+    if (status > kLogicalDiskStatusFailed) {
+      if (s.okOrUnknown()) s.set(OpStatusDegraded, kLogicalDriveProblem);
+    } else if (status == kLogicalDiskStatusFailed) {
+      s.set(OpStatusError, kLogicalDriveFailure);
+    } else if (status < kLogicalDiskStatusOk && s.status == OpStatusOK) {
+      s.set(OpStatusUnknown, kStatusUnknown);
     }
   }
 }
@@ -91,10 +80,10 @@ void foldLogicalDrives(const std::vector<VeloraArrayLogicalDisk>& drives, ArrayS
 void foldEnclosures(const std::vector<VeloraArrayEnclosure>& enclosures, ArrayStatus& s) {
   for (const VeloraArrayEnclosure& enclosure : enclosures) {
     const int status = enclosure.getOverallStatus();
-    if (status == 6) {
-      s.set(kFailed, kEnclosureFailure);
-    } else if (status != 2 && s.okOrUnknown()) {
-      s.set(kDegraded, kEnclosureProblem);
+    if (status == kEnclosureStatusFailed) {
+      s.set(OpStatusError, kEnclosureFailure);
+    } else if (status != kEnclosureStatusOk && s.okOrUnknown()) {
+      s.set(OpStatusDegraded, kEnclosureProblem);
     }
   }
 }
@@ -102,16 +91,16 @@ void foldEnclosures(const std::vector<VeloraArrayEnclosure>& enclosures, ArraySt
 void foldPhysicalDrives(const std::vector<VeloraArrayPhysicalDisk>& disks, ArrayStatus& s) {
   for (const VeloraArrayPhysicalDisk& disk : disks) {
     const int status = disk.getStatus();
-    if (status != 1 && status != 0x8005 && s.okOrUnknown()) {
-      s.set(kDegraded, kPhysicalDriveProblem);
+    if (status != kDiskStatusOk && status != kDiskStatusRebuilding && s.okOrUnknown()) {
+      s.set(OpStatusDegraded, kPhysicalDriveProblem);
     }
   }
 }
 
-// Ten times the duration, held at the largest value instead of wrapping.
+// The duration in tenths, held at the largest value instead of wrapping.
 unsigned tenTimes(unsigned duration) {
   const unsigned largest = std::numeric_limits<unsigned>::max();
-  return duration > largest / 10 ? largest : duration * 10;
+  return duration > largest / kTenthsPerSecond ? largest : duration * kTenthsPerSecond;
 }
 
 }  // namespace
@@ -119,32 +108,20 @@ unsigned tenTimes(unsigned duration) {
 ZEL_VLArraySystem::ZEL_VLArraySystem(Logger& logger, const std::string& nameSpace,
                                      int controllerNumber, VeloraArrayController* controller)
     : ControllerElement(logger, nameSpace, controllerNumber, controller, kClassName),
-      _status(kOk),
+      _status(OpStatusOK),
       _statusText(kStatusOk) {}
 
-CmpiCpp::CmpiObjectPath ZEL_VLArraySystem::getPath() {
-  CmpiCpp::CmpiObjectPath path = newPath();
-  path.addKey("CreationClassName", kClassName);
-  path.addKey("Name", makeControllerId(lastData(), controllerNumber()));
-  return path;
+KeyList ZEL_VLArraySystem::keys(const VeloraArrayControllerData& data) const {
+  return controllerKeys(data, controllerNumber(), kClassName, "Name");
 }
 
 CmpiCpp::CmpiInstance ZEL_VLArraySystem::getInstance() {
   const VeloraArrayControllerData data = lastData();
-  const std::string id = makeControllerId(data, controllerNumber());
-  CmpiCpp::CmpiInstance instance = newInstance(getPath());
-  instance.addProperty("CreationClassName", kClassName);
-  instance.addProperty("ElementName", controllerHWLocation(data));
-  instance.addProperty("Name", id);
-  instance.addProperty("NameFormat", "Other");
-  instance.addProperty("OtherIdentifyingInfo", stringArray({id}));
-  instance.addProperty("IdentifyingDescriptions", stringArray({"Other Vendor Specific Name"}));
-  addStatusTriple(instance,
-                  StatusTriple{operationalStatus(_status), healthState(_status), _statusText});
-  instance.addProperty("EnabledDefault", static_cast<unsigned short>(2));
-  instance.addProperty("EnabledState", static_cast<unsigned short>(5));
-  instance.addProperty("RequestedState", static_cast<unsigned short>(12));
-  instance.addProperty("Dedicated", uint16Array({3, 15}));
+  CmpiCpp::CmpiInstance instance = newInstance();
+  addControllerIdentity(instance, keys(data), controllerHWLocation(data),
+                        makeControllerId(data, controllerNumber()));
+  addStatusAndEnabledState(instance, statusTriple(_status, _statusText));
+  instance.addProperty("Dedicated", uint16Array({kDedicatedStorage, kDedicatedBlockServer}));
   return instance;
 }
 
@@ -160,7 +137,8 @@ void ZEL_VLArraySystem::manageDynamic(bool indicationsEnabled,
   foldEnclosures(controller()->getLastAllEnclosures(), s);
   foldPhysicalDrives(controller()->getLastAllPhysicalDisks(), s);
   if (s.status == _status) return;
-  logger().info("Array System status changed. Old: %d New %d", _status, s.status);
+  logger().info("Array System status changed. Old: %d New %d", static_cast<int>(_status),
+                static_cast<int>(s.status));
   if (indicationsEnabled) logger().info("Send Array System Status changed indication");
   _status = s.status;
   _statusText = s.text;
@@ -175,7 +153,7 @@ int ZEL_VLArraySystem::invokeMethod(const CmpiCpp::CmpiName& methodName,
     if (duration.getType() == CMPI_uint32) {
       const int rc =
           controller()->identifyAllPhysicalDisks(tenTimes(duration.toCMPI().value.uint32));
-      result = rc < 0 ? 2 : 0;
+      result = rc < 0 ? kIdentifyRefused : kIdentifyDone;
     }
   } catch (...) {
     logger().warn(":invokeMethod Identify, failed to extract Duration arg");

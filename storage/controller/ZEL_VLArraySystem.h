@@ -10,6 +10,7 @@
 
 #include "CmpiCpp/CmpiArgs.h"
 #include "CmpiCpp/CmpiContext.h"
+#include "ZEL/OperationalStatus.h"
 #include "core/base/ControllerElement.h"
 
 #include <string>
@@ -21,7 +22,6 @@ class ZEL_VLArraySystem : public ControllerElement {
   ZEL_VLArraySystem(Logger& logger, const std::string& nameSpace, int controllerNumber,
                     VeloraArrayController* controller);
 
-  CmpiCpp::CmpiObjectPath getPath() override;
   CmpiCpp::CmpiInstance getInstance() override;
 
   int getControllerNumber() const { return controllerNumber(); }
@@ -33,8 +33,11 @@ class ZEL_VLArraySystem : public ControllerElement {
   int invokeMethod(const CmpiCpp::CmpiName& methodName, const CmpiCpp::CmpiArgs& inArgs);
   using ControllerElement::invokeMethod;
 
+ protected:
+  KeyList keys(const VeloraArrayControllerData& data) const override;
+
  private:
-  int _status;
+  operationalStatus _status;
   std::string _statusText;
 };
 

@@ -2,6 +2,7 @@
 
 #include "ZEL/ZELUtil.h"
 #include "core/base/CimArrays.h"
+#include "core/base/StatusTriple.h"
 
 namespace ZEL {
 namespace {
@@ -15,6 +16,8 @@ const char* const kSoftwareCategory = "NVT:SoftwareCategory";
 const char* const kStorageController = "Storage Controller";
 
 const unsigned short kClassificationFirmware = 10;
+// The fixed status: OK.
+const StatusTriple kStatus = statusTriple(OpStatusOK, kStatusOk);
 
 // VersionString, then MajorVersion and MinorVersion, each where the text gives it.
 void addVersion(const CmpiCpp::CmpiInstance& instance, const VeloraArrayControllerData& data) {
@@ -45,20 +48,15 @@ ZEL_VLFirmware::ZEL_VLFirmware(Logger& logger, const std::string& nameSpace, int
                                VeloraArrayController* controller)
     : ControllerElement(logger, nameSpace, controllerNumber, controller, kClassName) {}
 
-std::string ZEL_VLFirmware::instanceId() const {
-  return std::string(kPrefix) + kClassName + "-" + std::to_string(controllerNumber());
-}
-
-CmpiCpp::CmpiObjectPath ZEL_VLFirmware::getPath() {
-  CmpiCpp::CmpiObjectPath path = newPath();
-  path.addKey("InstanceID", instanceId());
-  return path;
+KeyList ZEL_VLFirmware::keys(const VeloraArrayControllerData& /*data*/) const {
+  return KeyList(kClassName)
+      .add("InstanceID",
+           std::string(kPrefix) + kClassName + "-" + std::to_string(controllerNumber()));
 }
 
 CmpiCpp::CmpiInstance ZEL_VLFirmware::getInstance() {
   const VeloraArrayControllerData data = lastData();
-  CmpiCpp::CmpiInstance instance = newInstance(getPath());
-  instance.addProperty("InstanceID", instanceId());
+  CmpiCpp::CmpiInstance instance = newKeyedInstance(data);
   instance.addProperty("Caption", kFirmwareName);
   instance.addProperty("Name", kFirmwareName);
   instance.addProperty("Description", kFirmwareName);
@@ -67,9 +65,9 @@ CmpiCpp::CmpiInstance ZEL_VLFirmware::getInstance() {
   if (data.getManufacturer(manufacturer) == 0) instance.addProperty("Manufacturer", manufacturer);
   instance.addProperty("Classifications", uint16Array({kClassificationFirmware}));
   instance.addProperty("ClassificationDescriptions", stringArray({kFirmwareName}));
-  instance.addProperty("OperationalStatus", uint16Array({2}));
-  instance.addProperty("StatusDescriptions", stringArray({kStatusOk}));
-  instance.addProperty("HealthState", static_cast<unsigned short>(5));
+  instance.addProperty("OperationalStatus", uint16Array({kStatus.operationalStatus}));
+  instance.addProperty("StatusDescriptions", stringArray({kStatus.description}));
+  instance.addProperty("HealthState", kStatus.healthState);
   addVersion(instance, data);
   addModel(instance, data);
   return instance;

@@ -21,11 +21,10 @@ class ZEL_VLFirmware : public ControllerElement {
   ZEL_VLFirmware(Logger& logger, const std::string& nameSpace, int controllerNumber,
                  VeloraArrayController* controller);
 
-  CmpiCpp::CmpiObjectPath getPath() override;
   CmpiCpp::CmpiInstance getInstance() override;
 
- private:
-  std::string instanceId() const;
+ protected:
+  KeyList keys(const VeloraArrayControllerData& data) const override;
 };
 
 }  // namespace ZEL

@@ -1,6 +1,5 @@
 #include "controller/ZEL_VLPortController.h"
 
-#include "core/base/CimArrays.h"
 #include "core/base/StatusTriple.h"
 #include "core/base/StorageIdentifiers.h"
 
@@ -8,34 +7,20 @@ namespace ZEL {
 namespace {
 
 const char* const kClassName = "ZEL_VLPortController";
-const char* const kSystemClassName = "ZEL_VLArraySystem";
 
-const StatusTriple kOperatingProperly = {2, 5, "Port controller is operating properly"};
-const StatusTriple kDegraded = {3, 10, "Port controller Degraded"};
-const StatusTriple kFailed = {6, 20, "Port controller Failed"};
-const StatusTriple kUnknown = {0, 0, "Port controller Unknown"};
+const ControllerStatusTexts kStatusTexts = {"Port controller is operating properly",
+                                            "Port controller Degraded", "Port controller Failed",
+                                            "Port controller Unknown"};
 
-StatusTriple statusRow(const VeloraArrayControllerData& data) {
-  controllerOperationalStatusEnum value{};
-  if (data.getControllerOperationalStatus(value) != 0) return kUnknown;
-  switch (static_cast<int>(value)) {
-    case 1:
-      return kOperatingProperly;
-    case 2:
-      return kDegraded;
-    case 3:
-      return kFailed;
-    default:
-      return kUnknown;
-  }
-}
+// ControllerType: other (named by OtherControllerType).
+const unsigned short kControllerTypeOther = 1;
 
-const char* controllerTypeText(int type) {
+const char* controllerTypeText(controllerTypeEnum type) {
   switch (type) {
-    case 1:
+    case kControllerTypeScsi:
       return "SCSI";
-    case 2:
-    case 3:
+    case kControllerTypeSas:
+    case kControllerTypeSata:
       return "SAS/SATA";
     default:
       return "Unknown";
@@ -46,41 +31,21 @@ const char* controllerTypeText(int type) {
 
 ZEL_VLPortController::ZEL_VLPortController(Logger& logger, const std::string& nameSpace,
                                            int controllerNumber, VeloraArrayController* controller)
-    : ControllerElement(logger, nameSpace, controllerNumber, controller, kClassName) {}
-
-std::string ZEL_VLPortController::deviceId(const VeloraArrayControllerData& data) const {
-  std::string serialNumber;
-  if (data.getControllerSerialNumber(serialNumber) == 0) return serialNumber;
-  return std::string(kClassName) + "-" + std::to_string(controllerNumber());
-}
-
-CmpiCpp::CmpiObjectPath ZEL_VLPortController::getPath() {
-  const VeloraArrayControllerData data = lastData();
-  CmpiCpp::CmpiObjectPath path = newPath();
-  path.addKey("CreationClassName", kClassName);
-  path.addKey("SystemCreationClassName", kSystemClassName);
-  path.addKey("SystemName", makeControllerId(data, controllerNumber()));
-  path.addKey("DeviceID", deviceId(data));
-  return path;
-}
+    : ArraySystemDevice(logger, nameSpace, controllerNumber, controller, kClassName, "DeviceID",
+                        BlankSerial::kKept) {}
 
 CmpiCpp::CmpiInstance ZEL_VLPortController::getInstance() {
   const VeloraArrayControllerData data = lastData();
-  CmpiCpp::CmpiInstance instance = newInstance(getPath());
-  instance.addProperty("CreationClassName", kClassName);
-  instance.addProperty("SystemCreationClassName", kSystemClassName);
-  instance.addProperty("SystemName", makeControllerId(data, controllerNumber()));
+  const KeyList keyList = keys(data);
+  CmpiCpp::CmpiInstance instance = newInstance();
+  keyList.addTo(instance, {"CreationClassName", "SystemCreationClassName", "SystemName"});
   instance.addProperty("ElementName", controllerHWLocationShort(data));
-  instance.addProperty("DeviceID", deviceId(data));
-  const StatusTriple status = statusRow(data);
-  addStatusTriple(instance, status);
-  instance.addProperty("EnabledDefault", static_cast<unsigned short>(2));
-  instance.addProperty("EnabledState", static_cast<unsigned short>(5));
-  instance.addProperty("RequestedState", static_cast<unsigned short>(12));
-  instance.addProperty("ControllerType", static_cast<unsigned short>(1));
+  keyList.addTo(instance, {"DeviceID"});
+  addStatusAndEnabledState(instance, controllerStatusTriple(data, kStatusTexts));
+  instance.addProperty("ControllerType", kControllerTypeOther);
   controllerTypeEnum type{};
   if (data.getControllerType(type) == 0) {
-    instance.addProperty("OtherControllerType", controllerTypeText(static_cast<int>(type)));
+    instance.addProperty("OtherControllerType", controllerTypeText(type));
   }
   return instance;
 }

@@ -19,18 +19,10 @@ class ZEL_VLProduct : public ControllerElement {
   ZEL_VLProduct(Logger& logger, const std::string& nameSpace, int controllerNumber,
                 VeloraArrayController* controller);
 
-  CmpiCpp::CmpiObjectPath getPath() override;
   CmpiCpp::CmpiInstance getInstance() override;
 
- private:
-  struct Identity {
-    std::string identifyingNumber;
-    std::string name;
-    std::string vendor;
-    std::string version;
-  };
-  Identity identity(const VeloraArrayControllerData& data) const;
-  CmpiCpp::CmpiObjectPath pathOf(const Identity& identity) const;
+ protected:
+  KeyList keys(const VeloraArrayControllerData& data) const override;
 };
 
 }  // namespace ZEL

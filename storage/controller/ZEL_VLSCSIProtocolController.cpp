@@ -1,6 +1,6 @@
 #include "controller/ZEL_VLSCSIProtocolController.h"
 
-#include "controller/ZEL_VLDAPort.h"
+#include "core/base/StatusTriple.h"
 #include "core/base/StorageIdentifiers.h"
 
 namespace ZEL {
@@ -8,11 +8,10 @@ namespace {
 
 const char* const kClassName = "ZEL_VLSCSIProtocolController";
 
-const StatusTriple kOperatingProperly = {2, 5, "Array protocol controller is operating properly"};
+const char* const kStatusOk = "Array protocol controller is operating properly";
 
-ArraySystemDeviceKeys keys(const VeloraArrayControllerData& data, int controllerNumber) {
-  return arraySystemDeviceKeys(data, controllerNumber, kClassName, "DeviceID");
-}
+// MaxUnitsControlled: the logical drives a controller can expose.
+const unsigned kMaxUnitsControlled = 32;
 
 }  // namespace
 
@@ -20,21 +19,15 @@ ZEL_VLSCSIProtocolController::ZEL_VLSCSIProtocolController(Logger& logger,
                                                            const std::string& nameSpace,
                                                            int controllerNumber,
                                                            VeloraArrayController* controller)
-    : ControllerElement(logger, nameSpace, controllerNumber, controller, kClassName) {}
-
-CmpiCpp::CmpiObjectPath ZEL_VLSCSIProtocolController::getPath() {
-  CmpiCpp::CmpiObjectPath path = newPath();
-  addArraySystemDeviceKeys(path, keys(lastData(), controllerNumber()));
-  return path;
-}
+    : ArraySystemDevice(logger, nameSpace, controllerNumber, controller, kClassName, "DeviceID",
+                        BlankSerial::kReplaced) {}
 
 CmpiCpp::CmpiInstance ZEL_VLSCSIProtocolController::getInstance() {
   const VeloraArrayControllerData data = lastData();
-  CmpiCpp::CmpiInstance instance = newInstance(getPath());
-  addArraySystemDeviceKeys(instance, keys(data, controllerNumber()));
+  CmpiCpp::CmpiInstance instance = newKeyedInstance(data);
   instance.addProperty("ElementName", controllerHWLocation(data));
-  instance.addProperty("MaxUnitsControlled", 32u);
-  addArraySystemDeviceStatus(instance, kOperatingProperly);
+  instance.addProperty("MaxUnitsControlled", kMaxUnitsControlled);
+  addStatusAndEnabledState(instance, statusTriple(OpStatusOK, kStatusOk));
   return instance;
 }
 

@@ -1,6 +1,6 @@
 #include "controller/ZEL_VLSCSIProtocolEndpoint.h"
 
-#include "controller/ZEL_VLDAPort.h"
+#include "core/base/StatusTriple.h"
 #include "core/base/StorageIdentifiers.h"
 
 namespace ZEL {
@@ -8,38 +8,32 @@ namespace {
 
 const char* const kClassName = "ZEL_VLSCSIProtocolEndpoint";
 
-using uint16 = unsigned short;
+const char* const kStatusOk = "Endpoint is operating properly";
 
-const StatusTriple kOperatingProperly = {2, 5, "Endpoint is operating properly"};
-
-ArraySystemDeviceKeys keys(const VeloraArrayControllerData& data, int controllerNumber) {
-  return arraySystemDeviceKeys(data, controllerNumber, kClassName, "Name");
-}
+// ProtocolIFType and ConnectionType: other (named by the texts below); Role:
+// target.
+const unsigned short kProtocolIFTypeOther = 1;
+const unsigned short kConnectionTypeOther = 1;
+const unsigned short kRoleTarget = 3;
 
 }  // namespace
 
 ZEL_VLSCSIProtocolEndpoint::ZEL_VLSCSIProtocolEndpoint(Logger& logger, const std::string& nameSpace,
                                                        int controllerNumber,
                                                        VeloraArrayController* controller)
-    : ControllerElement(logger, nameSpace, controllerNumber, controller, kClassName) {}
-
-CmpiCpp::CmpiObjectPath ZEL_VLSCSIProtocolEndpoint::getPath() {
-  CmpiCpp::CmpiObjectPath path = newPath();
-  addArraySystemDeviceKeys(path, keys(lastData(), controllerNumber()));
-  return path;
-}
+    : ArraySystemDevice(logger, nameSpace, controllerNumber, controller, kClassName, "Name",
+                        BlankSerial::kReplaced) {}
 
 CmpiCpp::CmpiInstance ZEL_VLSCSIProtocolEndpoint::getInstance() {
   const VeloraArrayControllerData data = lastData();
-  CmpiCpp::CmpiInstance instance = newInstance(getPath());
-  addArraySystemDeviceKeys(instance, keys(data, controllerNumber()));
+  CmpiCpp::CmpiInstance instance = newKeyedInstance(data);
   instance.addProperty("ElementName", controllerHWLocationShort(data));
-  instance.addProperty("ProtocolIFType", static_cast<uint16>(1));
+  instance.addProperty("ProtocolIFType", kProtocolIFTypeOther);
   instance.addProperty("OtherTypeDescription", "SCSI");
-  instance.addProperty("ConnectionType", static_cast<uint16>(1));
+  instance.addProperty("ConnectionType", kConnectionTypeOther);
   instance.addProperty("OtherConnectionType", "PCI");
-  instance.addProperty("Role", static_cast<uint16>(3));
-  addArraySystemDeviceStatus(instance, kOperatingProperly);
+  instance.addProperty("Role", kRoleTarget);
+  addStatusAndEnabledState(instance, statusTriple(OpStatusOK, kStatusOk));
   return instance;
 }
 

@@ -8,11 +8,12 @@
 #include "ZEL/AutoMutex.h"
 #include "ZEL/ZELPhysloc.h"
 #include "ZEL/ZELUtil.h"
+#include "core/base/StorageNamespace.h"
 
 namespace ZEL {
 
 const std::string PROVIDER_NAME = "ZELVeloraArray";
-const std::string PROVIDER_NAMESPACE = "root/nvt";
+const std::string PROVIDER_NAMESPACE = kStorageNamespace;
 
 namespace {
 

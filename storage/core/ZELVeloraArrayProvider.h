@@ -28,6 +28,7 @@ class ZEL_VLArraySystem;
 struct ControllerChangeLists;
 
 extern const std::string PROVIDER_NAME;
+// The namespace of every storage class (kStorageNamespace).
 extern const std::string PROVIDER_NAMESPACE;
 
 class ZELVeloraArrayProvider : public CollectionProvider {

@@ -7,6 +7,10 @@
 namespace ZEL {
 
 CmpiCpp::CmpiArray uint16Array(std::initializer_list<unsigned short> values) {
+  return uint16Array(std::vector<unsigned short>(values));
+}
+
+CmpiCpp::CmpiArray uint16Array(const std::vector<unsigned short>& values) {
   CmpiCpp::CmpiArray array = CmpiCpp::makeCmpiArray(
       CmpiCpp::CmpiBroker(ZELUtil::getBroker()), static_cast<unsigned>(values.size()), CMPI_uint16);
   unsigned index = 0;

@@ -7,17 +7,22 @@ namespace ZEL {
 ControllerElement::ControllerElement(Logger& logger, const std::string& nameSpace,
                                      int controllerNumber, VeloraArrayController* controller,
                                      const char* className)
-    : _className(className), _namespace(nameSpace) {
-  _logger = logger;
+    : _className(className),
+      _namespace(nameSpace),
+      _logger(logger),
+      _controllerNumber(controllerNumber),
+      _controller(controller) {
   _logger.appendLogSource(":");
   _logger.appendLogSource(_className);
   _logger.info("cxtor()");
-  _controllerNumber = controllerNumber;
-  _controller = controller;
 }
 
 ControllerElement::~ControllerElement() {
   _logger.info("dxtor()");
+}
+
+CmpiCpp::CmpiObjectPath ControllerElement::getPath() {
+  return pathOf(keys(lastData()));
 }
 
 CmpiCpp::CmpiName ControllerElement::getClassName() {
@@ -30,15 +35,18 @@ VeloraArrayControllerData ControllerElement::lastData() const {
   return data;
 }
 
-CmpiCpp::CmpiObjectPath ControllerElement::newPath() const {
-  CmpiCpp::CmpiObjectPath path = CmpiCpp::makeCmpiObjectPath(
-      CmpiCpp::CmpiBroker(ZELUtil::getBroker()), _namespace, _className);
-  path.setHost(ZELUtil::getHostName());
-  return path;
+CmpiCpp::CmpiObjectPath ControllerElement::pathOf(const KeyList& keys) const {
+  return keys.path(_namespace);
 }
 
-CmpiCpp::CmpiInstance ControllerElement::newInstance(const CmpiCpp::CmpiObjectPath& path) const {
-  return CmpiCpp::makeCmpiInstance(CmpiCpp::CmpiBroker(ZELUtil::getBroker()), path);
+CmpiCpp::CmpiInstance ControllerElement::newInstance() {
+  return CmpiCpp::makeCmpiInstance(CmpiCpp::CmpiBroker(ZELUtil::getBroker()), getPath());
+}
+
+CmpiCpp::CmpiInstance ControllerElement::newKeyedInstance(const VeloraArrayControllerData& data) {
+  CmpiCpp::CmpiInstance instance = newInstance();
+  keys(data).addTo(instance);
+  return instance;
 }
 
 }  // namespace ZEL

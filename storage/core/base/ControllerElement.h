@@ -6,8 +6,9 @@
 // logger (log source extended by ":" and the class name), the 1-based
 // controller number of the discovery walk, and a non-owning pointer to the
 // controller object, which belongs to the data source. Every request reads the
-// controller's last polled data afresh. Construction logs "cxtor()",
-// destruction "dxtor()".
+// controller's last polled data afresh. A class says its keys once, in keys();
+// the object path is made from them, and getInstance takes its key properties
+// from the same list. Construction logs "cxtor()", destruction "dxtor()".
 #pragma once
 
 #include "CmpiCpp/CmpiInstance.h"
@@ -16,6 +17,7 @@
 #include "VeloraArrayController.h"
 #include "VeloraArrayControllerData.h"
 #include "ZEL/CmpiManagedInstance.h"
+#include "core/base/KeyList.h"
 
 #include <string>
 
@@ -25,18 +27,25 @@ class ControllerElement : public CmpiManagedInstance {
  public:
   ~ControllerElement() override;
 
+  // The path of keys(), built from a fresh copy of the last polled data.
+  CmpiCpp::CmpiObjectPath getPath() override;
   CmpiCpp::CmpiName getClassName() override;
 
  protected:
   ControllerElement(Logger& logger, const std::string& nameSpace, int controllerNumber,
                     VeloraArrayController* controller, const char* className);
 
+  // The class's keys, in key order, as `data` gives them.
+  virtual KeyList keys(const VeloraArrayControllerData& data) const = 0;
+
   // A fresh copy of the controller's last polled controller data.
   VeloraArrayControllerData lastData() const;
-  // A new path of this class in this namespace on this host, without keys.
-  CmpiCpp::CmpiObjectPath newPath() const;
-  // A new instance on `path`.
-  CmpiCpp::CmpiInstance newInstance(const CmpiCpp::CmpiObjectPath& path) const;
+  // The path of `keys` in this element's namespace on this host.
+  CmpiCpp::CmpiObjectPath pathOf(const KeyList& keys) const;
+  // A new instance on this element's current path (getPath).
+  CmpiCpp::CmpiInstance newInstance();
+  // The same with every key of keys(`data`) added as a property, in key order.
+  CmpiCpp::CmpiInstance newKeyedInstance(const VeloraArrayControllerData& data);
 
   const char* className() const { return _className; }
   int controllerNumber() const { return _controllerNumber; }
@@ -45,10 +54,10 @@ class ControllerElement : public CmpiManagedInstance {
 
  private:
   const char* const _className;
-  std::string _namespace;
+  const std::string _namespace;
   Logger _logger;
-  int _controllerNumber;
-  VeloraArrayController* _controller;
+  const int _controllerNumber;
+  VeloraArrayController* const _controller;
 };
 
 }  // namespace ZEL

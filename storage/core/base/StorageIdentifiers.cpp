@@ -2,49 +2,26 @@
 
 #include "VeloraArrayFunctions.h"
 #include "ZEL/ZELPhysloc.h"
-#include "ZEL/ZELUtil.h"
+#include "core/base/ControllerLocation.h"
+#include "core/base/ElementKeys.h"
+#include "core/base/StorageNamespace.h"
 #include "kxbmic.h"
 
-#include <cstring>
 #include <sstream>
 
 namespace ZEL {
 namespace {
 
-const char* const kNamespace = "root/nvt";
-const char* const kArraySystemClass = "ZEL_VLArraySystem";
-
-int locationType(const physloc_t& location) {
-  return location.bytes[0] & 0x0f;
-}
-
-bool isNullLocation(const physloc_t& location) {
-  return std::memcmp(location.bytes, BMC_physloc_NULL.bytes, sizeof location.bytes) == 0;
-}
-
-// The controller's location; the no-location value when it cannot be read.
-bool readLocation(VeloraArrayControllerData data, physloc_t& location) {
-  location = BMC_physloc_NULL;
-  return data.getPhysloc(location) == 0;
-}
-
 std::string hwLocation(const VeloraArrayControllerData& data, const char* externalPrefix) {
   physloc_t location;
-  if (!readLocation(data, location)) {
+  if (!readControllerLocation(data, location)) {
     return "Velora Array Unknown " + ZELPhysloc::physlocToHWLocation(location);
   }
-  const int type = locationType(location);
-  const char* prefix = type == 5   ? "Velora Array in "
-                       : type == 0 ? externalPrefix
-                                   : "Velora Array ";
+  const int type = controllerLocationType(location);
+  const char* prefix = type == BMC_PHYSLOC_TYPE_PCI_SLOT   ? "Velora Array in "
+                       : type == BMC_PHYSLOC_TYPE_EXTERNAL ? externalPrefix
+                                                           : "Velora Array ";
   return prefix + ZELPhysloc::physlocToHWLocation(location);
-}
-
-CmpiCpp::CmpiObjectPath newPath(const char* className) {
-  CmpiCpp::CmpiObjectPath path =
-      CmpiCpp::makeCmpiObjectPath(CmpiCpp::CmpiBroker(ZELUtil::getBroker()), kNamespace, className);
-  path.setHost(ZELUtil::getHostName());
-  return path;
 }
 
 template <class Number>
@@ -69,10 +46,10 @@ std::string makeControllerId(VeloraArrayControllerData data, int controllerNumbe
 std::string makePhyslocControllerId(VeloraArrayControllerData data, int controllerNumber) {
   physloc_t location;
   const char* prefix = "UNKNOWN-";
-  if (readLocation(data, location)) {
-    prefix = locationType(location) == 5 ? "PCISLOT-"
-             : isNullLocation(location)  ? "EXTERNAL-"
-                                         : "EMBEDDED-";
+  if (readControllerLocation(data, location)) {
+    prefix = controllerLocationType(location) == BMC_PHYSLOC_TYPE_PCI_SLOT ? "PCISLOT-"
+             : isNullLocation(location)                                    ? "EXTERNAL-"
+                                                                           : "EMBEDDED-";
   }
   const std::string unique = ZELPhysloc::physlocToUniqueID("bogus", location, controllerNumber);
   const std::string::size_type colon = unique.rfind(':');
@@ -97,37 +74,23 @@ std::string removeWhitespace(const std::string& text) {
 
 CmpiCpp::CmpiObjectPath makeEnclosureProcessorPath(int controllerNumber,
                                                    const VeloraArrayEnclosure& enclosure) {
-  CmpiCpp::CmpiObjectPath path = newPath("ZEL_VLStorageEnclosureProcessor");
-  path.addKey("CreationClassName", "ZEL_VLStorageEnclosureProcessor");
-  path.addKey("Name", numberedName(controllerNumber, enclosure.getEnclosureBoxNumber()));
-  return path;
+  return enclosureProcessorKeys(controllerNumber, enclosure).path(kStorageNamespace);
 }
 
 CmpiCpp::CmpiObjectPath makeStorageEnclosurePath(int controllerNumber,
                                                  const VeloraArrayEnclosure& enclosure) {
-  CmpiCpp::CmpiObjectPath path = newPath("ZEL_VLStorageEnclosure");
-  path.addKey("CreationClassName", "ZEL_VLStorageEnclosure");
-  path.addKey("Tag", numberedName(controllerNumber, enclosure.getEnclosureBoxNumber()));
-  return path;
+  return storageEnclosureKeys(controllerNumber, enclosure).path(kStorageNamespace);
 }
 
 CmpiCpp::CmpiObjectPath makeStorageVolumePath(const VeloraArrayControllerData& data,
                                               int controllerNumber,
                                               const VeloraArrayLogicalDisk& logicalDisk) {
-  CmpiCpp::CmpiObjectPath path = newPath("ZEL_VLStorageVolume");
-  path.addKey("SystemCreationClassName", kArraySystemClass);
-  path.addKey("CreationClassName", "ZEL_VLStorageVolume");
-  path.addKey("SystemName", makeControllerId(data, controllerNumber));
-  path.addKey("DeviceID", logicalDisk.getSerialNumber());
-  return path;
+  return storageVolumeKeys(data, controllerNumber, logicalDisk).path(kStorageNamespace);
 }
 
 CmpiCpp::CmpiObjectPath makeArrayControllerPath(const VeloraArrayControllerData& data,
                                                 int controllerNumber) {
-  CmpiCpp::CmpiObjectPath path = newPath("ZEL_VLArrayController");
-  path.addKey("CreationClassName", "ZEL_VLArrayController");
-  path.addKey("Name", makeControllerId(data, controllerNumber));
-  return path;
+  return arrayControllerKeys(data, controllerNumber).path(kStorageNamespace);
 }
 
 std::string diskDeviceId(int controllerNumber, const VeloraArrayPhysicalDisk& disk) {
@@ -142,12 +105,7 @@ std::string diskDeviceId(int controllerNumber, const VeloraArrayPhysicalDisk& di
 CmpiCpp::CmpiObjectPath makeDiskDrivePath(const VeloraArrayControllerData& data,
                                           int controllerNumber,
                                           const VeloraArrayPhysicalDisk& disk) {
-  CmpiCpp::CmpiObjectPath path = newPath("ZEL_VLDiskDrive");
-  path.addKey("SystemCreationClassName", kArraySystemClass);
-  path.addKey("CreationClassName", "ZEL_VLDiskDrive");
-  path.addKey("SystemName", makeControllerId(data, controllerNumber));
-  path.addKey("DeviceID", diskDeviceId(controllerNumber, disk));
-  return path;
+  return diskDriveKeys(data, controllerNumber, disk).path(kStorageNamespace);
 }
 
 bool diskMatches(const VeloraArrayPhysicalDisk& disk, const std::string& serialNumber, int box,

@@ -4,9 +4,9 @@
 // so that all instances of one controller agree on it; removeWhitespace turns
 // serial numbers and models into key material; the alerting-element path
 // builders give the object paths of elements that alerts name without holding
-// their instances; the match predicates tell which element a held instance
-// belongs to. All functions are stateless and read only their arguments, the
-// location helpers and the host name.
+// their instances, made from the elements' own key lists (ElementKeys); the match predicates tell
+// which element a held instance belongs to. All functions are stateless and read only their
+// arguments, the location helpers and the host name.
 //
 // A serial number made only of white space counts as no serial number, in
 // every identifier and every match: keys never come out empty, and two such
@@ -44,7 +44,9 @@ std::string removeWhitespace(const std::string& text);
 // Whether `serialNumber` holds anything but white space.
 bool hasSerialNumber(const std::string& serialNumber);
 
-// Object paths of elements that alerts name, in "root/nvt" on this host.
+// Object paths of elements that alerts name, in the storage namespace on this
+// host: the paths of the key lists of ElementKeys, which the classes of these
+// elements publish their instances under.
 CmpiCpp::CmpiObjectPath makeEnclosureProcessorPath(int controllerNumber,
                                                    const VeloraArrayEnclosure& enclosure);
 CmpiCpp::CmpiObjectPath makeStorageEnclosurePath(int controllerNumber,

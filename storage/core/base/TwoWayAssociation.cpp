@@ -23,20 +23,20 @@ TwoWayAssociation::~TwoWayAssociation() {
   _logger.info("dxtor()");
 }
 
+KeyList TwoWayAssociation::keys() const {
+  return KeyList(_shape.className)
+      .add(_shape.key1, _key1End.path())
+      .add(_shape.key2, _key2End.path());
+}
+
 CmpiCpp::CmpiObjectPath TwoWayAssociation::getPath() {
-  CmpiCpp::CmpiObjectPath path = CmpiCpp::makeCmpiObjectPath(
-      CmpiCpp::CmpiBroker(ZELUtil::getBroker()), _namespace, _shape.className);
-  path.setHost(ZELUtil::getHostName());
-  path.addKey(_shape.key1, _key1End.path());
-  path.addKey(_shape.key2, _key2End.path());
-  return path;
+  return keys().path(_namespace);
 }
 
 CmpiCpp::CmpiInstance TwoWayAssociation::getInstance() {
   CmpiCpp::CmpiInstance instance =
       CmpiCpp::makeCmpiInstance(CmpiCpp::CmpiBroker(ZELUtil::getBroker()), getPath());
-  instance.addProperty(_shape.key1, _key1End.path());
-  instance.addProperty(_shape.key2, _key2End.path());
+  keys().addTo(instance);
   addExtraProperties(instance);
   return instance;
 }

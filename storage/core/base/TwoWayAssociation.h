@@ -6,7 +6,8 @@
 // computer system, copied at construction and handed out unchanged). The
 // object path and the instance carry the two ends as reference keys, key 1
 // before key 2; a class says only its class name, which end fills key 1 and
-// the two key names, and may add extra properties. Construction logs
+// the two key names, and may add extra properties. Path and instance keys
+// come from one key list of the two ends (keys()). Construction logs
 // "cxtor()", destruction "dxtor()"; nothing changes after construction.
 #pragma once
 
@@ -14,6 +15,7 @@
 #include "CmpiCpp/CmpiObjectPath.h"
 #include "Logger.h"
 #include "ZEL/CmpiManagedInstanceAssociation.h"
+#include "core/base/KeyList.h"
 
 #include <memory>
 #include <string>
@@ -62,6 +64,9 @@ class TwoWayAssociation : public CmpiManagedInstanceAssociation {
   virtual void addExtraProperties(CmpiCpp::CmpiInstance& instance);
 
  private:
+  // Key 1 and key 2, each an end's current path.
+  KeyList keys() const;
+
   const Shape _shape;
   std::string _namespace;
   Logger _logger;

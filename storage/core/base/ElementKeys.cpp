@@ -1,0 +1,81 @@
+#include "core/base/ElementKeys.h"
+
+#include "core/base/StorageIdentifiers.h"
+
+#include <string>
+#include <utility>
+
+namespace ZEL {
+namespace {
+
+// "<controller number>-<enclosure box number>".
+std::string enclosureName(int controllerNumber, const VeloraArrayEnclosure& enclosure) {
+  return std::to_string(controllerNumber) + "-" + std::to_string(enclosure.getEnclosureBoxNumber());
+}
+
+// A device of the array system whose keys put SystemCreationClassName first.
+KeyList systemFirstDeviceKeys(const VeloraArrayControllerData& data, int controllerNumber,
+                              const char* className, std::string deviceId) {
+  return KeyList(className)
+      .add("SystemCreationClassName", kArraySystemClass)
+      .addCreationClassName()
+      .add("SystemName", makeControllerId(data, controllerNumber))
+      .add("DeviceID", std::move(deviceId));
+}
+
+}  // namespace
+
+KeyList controllerKeys(const VeloraArrayControllerData& data, int controllerNumber,
+                       const char* className, const char* idKey) {
+  return KeyList(className).addCreationClassName().add(idKey,
+                                                       makeControllerId(data, controllerNumber));
+}
+
+KeyList arrayControllerKeys(const VeloraArrayControllerData& data, int controllerNumber) {
+  return controllerKeys(data, controllerNumber, kArrayControllerClass, "Name");
+}
+
+std::string controllerDeviceId(const VeloraArrayControllerData& data, int controllerNumber,
+                               const char* className, BlankSerial blank) {
+  std::string serialNumber;
+  if (data.getControllerSerialNumber(serialNumber) == 0 &&
+      (blank == BlankSerial::kKept || hasSerialNumber(serialNumber))) {
+    return serialNumber;
+  }
+  return std::string(className) + "-" + std::to_string(controllerNumber);
+}
+
+KeyList arraySystemDeviceKeys(const VeloraArrayControllerData& data, int controllerNumber,
+                              const char* className, const char* idKey, BlankSerial blank) {
+  return KeyList(className)
+      .addCreationClassName()
+      .add("SystemCreationClassName", kArraySystemClass)
+      .add("SystemName", makeControllerId(data, controllerNumber))
+      .add(idKey, controllerDeviceId(data, controllerNumber, className, blank));
+}
+
+KeyList diskDriveKeys(const VeloraArrayControllerData& data, int controllerNumber,
+                      const VeloraArrayPhysicalDisk& disk) {
+  return systemFirstDeviceKeys(data, controllerNumber, kDiskDriveClass,
+                               diskDeviceId(controllerNumber, disk));
+}
+
+KeyList storageVolumeKeys(const VeloraArrayControllerData& data, int controllerNumber,
+                          const VeloraArrayLogicalDisk& logicalDisk) {
+  return systemFirstDeviceKeys(data, controllerNumber, kStorageVolumeClass,
+                               logicalDisk.getSerialNumber());
+}
+
+KeyList storageEnclosureKeys(int controllerNumber, const VeloraArrayEnclosure& enclosure) {
+  return KeyList(kStorageEnclosureClass)
+      .addCreationClassName()
+      .add("Tag", enclosureName(controllerNumber, enclosure));
+}
+
+KeyList enclosureProcessorKeys(int controllerNumber, const VeloraArrayEnclosure& enclosure) {
+  return KeyList(kEnclosureProcessorClass)
+      .addCreationClassName()
+      .add("Name", enclosureName(controllerNumber, enclosure));
+}
+
+}  // namespace ZEL
