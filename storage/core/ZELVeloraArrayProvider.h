@@ -58,18 +58,8 @@ class ZELVeloraArrayProvider : public CollectionProvider {
 
   // Fills the collection with every instance of the controllers' model.
   void _cmpiManagedInstanceFactory();
-  // Hands a new instance to the collection and gives it back.
-  template <class Instance>
-  Instance* _add(Instance* instance) {
-    _collection.createInstance(instance);
-    return instance;
-  }
   // Stores a controller's last snapshots and consumed counters.
   void _storeBaselines(VeloraArrayController* controller);
-  // Creates the instances that exist once per controller, in their order.
-  void _createControllerModel(int controllerNumber, VeloraArrayController* controller,
-                              const CmpiCpp::CmpiObjectPath& computerSystemPath,
-                              std::vector<ZEL_VLArraySystem*>& arraySystems);
   // One run of "PerformWork"; returns 0.
   int _backgroundWorker(const CmpiCpp::CmpiContext& context);
   // The worker's controller passes, one per array controller in collection order (under

@@ -1,0 +1,7 @@
+#include "core/base/InstanceSink.h"
+
+namespace ZEL {
+
+InstanceSink::~InstanceSink() = default;
+
+}  // namespace ZEL
