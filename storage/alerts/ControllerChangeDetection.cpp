@@ -17,6 +17,8 @@ namespace {
 
 const char* const kAlertNamespace = "root/nvt";
 const int kFirstVendorStatus = 0x8000;
+// A drive's index in its alerts: box * kDrivesPerBox + bay.
+const int kDrivesPerBox = 65536;
 
 }  // namespace
 
@@ -90,57 +92,75 @@ std::string ControllerChangeDetection::serialNumberOf(const VeloraArrayControlle
   return serial;
 }
 
-ControllerChangeDetection::ControllerIdentity ControllerChangeDetection::controllerIdentity(
-    const VeloraArrayControllerData& data) {
-  ControllerIdentity identity;
-  identity.hardwareLocation = hardwareLocation(data);
-  if (data.getPCISlotNumber(identity.slotNumber) != 0) {
-    identity.slotNumber = 0;
+ControllerAlert ControllerChangeDetection::controllerAlert(int event,
+                                                           const VeloraArrayControllerData& data,
+                                                           const char* failureDescription) const {
+  ControllerAlert alert;
+  alert.eventId = event;
+  alert.controllerIndex = _controllerNumber;
+  alert.hwLocation = hardwareLocation(data);
+  if (data.getPCISlotNumber(alert.slotNumber) != 0) {
+    alert.slotNumber = 0;
   }
   auto text = [](int result, std::string& value) {
     if (result != 0) {
       value.clear();
     }
   };
-  text(data.getFWVersion(identity.firmwareVersion), identity.firmwareVersion);
-  text(data.getManufacturer(identity.manufacturer), identity.manufacturer);
-  text(data.getModel(identity.model), identity.model);
-  text(data.getCacheSerialNumber(identity.cacheSerialNumber), identity.cacheSerialNumber);
+  text(data.getFWVersion(alert.firmwareVersion), alert.firmwareVersion);
+  text(data.getManufacturer(alert.manufacturer), alert.manufacturer);
+  text(data.getModel(alert.model), alert.model);
+  text(data.getCacheSerialNumber(alert.cacheSerialNumber), alert.cacheSerialNumber);
   std::uint32_t cacheSize = 0;
-  identity.cacheSize = data.getCacheSizeInBytes(cacheSize) == 0 ? cacheSize : 0;
+  alert.cacheSize = data.getCacheSizeInBytes(cacheSize) == 0 ? cacheSize : 0;
   cacheStateEnum cacheState = kCacheStateOk;
-  identity.cacheState =
+  alert.cacheState =
       data.getCacheState(cacheState) == 0 ? static_cast<unsigned short>(cacheState) : 0;
-  return identity;
+  alert.serialNumber = _serialNumber;
+  alert.failureDescription = failureDescription;
+  alert.alertingElement = makeArrayControllerPath(_lastData, _controllerNumber).str();
+  return alert;
 }
 
-ControllerChangeDetection::DriveIdentity ControllerChangeDetection::driveIdentity(
-    const VeloraArrayPhysicalDisk& disk) {
-  DriveIdentity identity;
-  identity.location =
+DriveAlert ControllerChangeDetection::driveAlert(int event, int previousStatus, int currentStatus,
+                                                 const VeloraArrayPhysicalDisk& disk,
+                                                 const char* failureDescription) const {
+  DriveAlert alert;
+  alert.eventId = event;
+  alert.previousStatus = static_cast<unsigned short>(previousStatus);
+  alert.currentStatus = static_cast<unsigned short>(currentStatus);
+  alert.firmwareRevision = disk.getFirmWareRevision();
+  alert.location =
       "Physical Volume " + pathsToUserStr(disk.getLastAllPhysicalPaths(), disk.getBay());
-  identity.physicalLocation = std::to_string(disk.getBay());
-  identity.firmware = disk.getFirmWareRevision();
-  identity.model = disk.getModel();
-  identity.serialNumber = disk.getSerialNumber();
-  identity.driveInterface = static_cast<unsigned short>(disk.getInterface());
-  identity.failureCode = static_cast<unsigned short>(disk.getLastFailureReason());
-  identity.busNumber = disk.getEnclosureBoxNumber();
-  identity.driveIndex = disk.getEnclosureBoxNumber() * 65536 + disk.getBay();
-  identity.lastFailureDescription =
+  alert.physicalLocation = std::to_string(disk.getBay());
+  alert.controllerLocation = hardwareLocation(_lastData);
+  alert.serialNumber = disk.getSerialNumber();
+  alert.model = disk.getModel();
+  alert.controllerIndex = _controllerNumber;
+  alert.driveIndex = disk.getEnclosureBoxNumber() * kDrivesPerBox + disk.getBay();
+  alert.driveInterface = static_cast<unsigned short>(disk.getInterface());
+  alert.failureCode = static_cast<unsigned short>(disk.getLastFailureReason());
+  alert.busNumber = disk.getEnclosureBoxNumber();
+  alert.lastFailureDescription =
       VeloraArrayPhysicalDisk::diskLastFailureReasonToStr(disk.getLastFailureReason());
-  return identity;
+  alert.failureDescription = failureDescription;
+  alert.alertingElement = makeDiskDrivePath(_lastData, _controllerNumber, disk).str();
+  return alert;
 }
 
-ControllerChangeDetection::EnclosureIdentity ControllerChangeDetection::enclosureIdentity(
-    const VeloraArrayEnclosure& enclosure) {
-  EnclosureIdentity identity;
-  identity.location = pathsToUserStr(enclosure.getLastAllPhysicalPaths(), -1);
-  identity.serialNumber = enclosure.getSerialNumber();
-  identity.model = enclosure.getModel();
-  identity.vendor = enclosure.getManufacturer();
-  identity.boxNumber = static_cast<int>(enclosure.getEnclosureBoxNumber());
-  return identity;
+EnclosureAlert ControllerChangeDetection::enclosureAlert(
+    int event, const VeloraArrayEnclosure& enclosure) const {
+  EnclosureAlert alert;
+  alert.eventId = event;
+  alert.location = pathsToUserStr(enclosure.getLastAllPhysicalPaths(), -1);
+  alert.controllerLocation = hardwareLocation(_lastData);
+  alert.serialNumber = enclosure.getSerialNumber();
+  alert.model = enclosure.getModel();
+  alert.vendor = enclosure.getManufacturer();
+  alert.controllerIndex = _controllerNumber;
+  alert.boxNumber = static_cast<int>(enclosure.getEnclosureBoxNumber());
+  alert.alertingElement = makeEnclosureProcessorPath(_controllerNumber, enclosure).str();
+  return alert;
 }
 
 std::string ControllerChangeDetection::volumeLocation(const VeloraArrayLogicalDisk& disk) {
@@ -158,45 +178,30 @@ void ControllerChangeDetection::line(const std::string& text) const {
   _logger.info("%s", text.c_str());
 }
 
+template <class Sender, class Alert>
+void ControllerChangeDetection::deliver(const Alert& alert) {
+  Sender sender(_logger, kAlertNamespace);
+  _logger.info("Send Indication %d", alert.eventId);
+  sender.sendIndication(alert, _context);
+}
+
 void ControllerChangeDetection::sendControllerAlert(int event,
                                                     const VeloraArrayControllerData& identityData,
                                                     const char* failureDescription) {
-  const ControllerIdentity identity = controllerIdentity(identityData);
-  ZEL_VeloraArrayIndication sender(_logger, kAlertNamespace);
-  _logger.info("Send Indication %d", event);
-  sender.sendIndication(event, _controllerNumber, identity.cacheState, identity.firmwareVersion,
-                        identity.hardwareLocation, identity.manufacturer, _serialNumber,
-                        identity.model, failureDescription, identity.cacheSize,
-                        identity.cacheSerialNumber,
-                        makeArrayControllerPath(_lastData, _controllerNumber).str(), _context);
+  deliver<ZEL_VeloraArrayIndication>(controllerAlert(event, identityData, failureDescription));
 }
 
 void ControllerChangeDetection::sendBoardAlert(int event,
                                                const VeloraArrayControllerData& identityData,
                                                const char* failureDescription) {
-  const ControllerIdentity identity = controllerIdentity(identityData);
-  ZEL_VeloraArrayCntlrIndication sender(_logger, kAlertNamespace);
-  _logger.info("Send Indication %d", event);
-  sender.sendIndication(event, _controllerNumber, identity.slotNumber, identity.firmwareVersion,
-                        identity.hardwareLocation, identity.manufacturer, _serialNumber,
-                        identity.model, failureDescription, identity.cacheSize,
-                        identity.cacheSerialNumber,
-                        makeArrayControllerPath(_lastData, _controllerNumber).str(), _context);
+  deliver<ZEL_VeloraArrayCntlrIndication>(controllerAlert(event, identityData, failureDescription));
 }
 
 void ControllerChangeDetection::sendDriveAlert(int event, int previousStatus, int currentStatus,
                                                const VeloraArrayPhysicalDisk& disk,
                                                const char* failureDescription) {
-  const DriveIdentity identity = driveIdentity(disk);
-  ZEL_VeloraArrayDiskDriveIndication sender(_logger, kAlertNamespace);
-  _logger.info("Send Indication %d", event);
-  sender.sendIndication(
-      static_cast<unsigned int>(event), static_cast<unsigned short>(previousStatus),
-      static_cast<unsigned short>(currentStatus), identity.firmware, identity.location,
-      identity.physicalLocation, hardwareLocation(_lastData), identity.serialNumber, identity.model,
-      _controllerNumber, identity.driveIndex, identity.driveInterface, identity.failureCode,
-      identity.busNumber, identity.lastFailureDescription, failureDescription,
-      makeDiskDrivePath(_lastData, _controllerNumber, disk).str(), _context);
+  deliver<ZEL_VeloraArrayDiskDriveIndication>(
+      driveAlert(event, previousStatus, currentStatus, disk, failureDescription));
 }
 
 void ControllerChangeDetection::sendVolumeAlert(int event, const VeloraArrayLogicalDisk& disk,
@@ -205,33 +210,20 @@ void ControllerChangeDetection::sendVolumeAlert(int event, const VeloraArrayLogi
                                                 const std::vector<int>& current,
                                                 const char* failureDescription,
                                                 const VeloraArrayLogicalDisk& element) {
-  ZEL_VeloraArrayStorageVolumeIndication sender(_logger, kAlertNamespace);
-  _logger.info("Send Indication %d", event);
-  sender.sendIndication(
-      event, volumeLocation(disk), _controllerNumber, disk.getLogicalVolumeNumber(), statusArgument,
-      previous, current, failureDescription,
-      makeStorageVolumePath(_lastData, _controllerNumber, element).str(), _context);
+  deliver<ZEL_VeloraArrayStorageVolumeIndication>(
+      VolumeAlert{event, volumeLocation(disk), _controllerNumber, disk.getLogicalVolumeNumber(),
+                  statusArgument, previous, current, failureDescription,
+                  makeStorageVolumePath(_lastData, _controllerNumber, element).str()});
 }
 
 void ControllerChangeDetection::sendEnclosureAlert(int event,
                                                    const VeloraArrayEnclosure& enclosure) {
-  const EnclosureIdentity identity = enclosureIdentity(enclosure);
-  ZEL_VeloraArrayStorageEnclosureIndication sender(_logger, kAlertNamespace);
-  _logger.info("Send Indication %d", event);
-  sender.sendIndication(static_cast<unsigned int>(event), identity.location,
-                        hardwareLocation(_lastData), identity.serialNumber, identity.model,
-                        identity.vendor, _controllerNumber, identity.boxNumber,
-                        makeEnclosureProcessorPath(_controllerNumber, enclosure).str(), _context);
+  deliver<ZEL_VeloraArrayStorageEnclosureIndication>(enclosureAlert(event, enclosure));
 }
 
 void ControllerChangeDetection::sendEnclosureTempAlert(int event,
                                                        const VeloraArrayEnclosure& enclosure) {
-  const EnclosureIdentity identity = enclosureIdentity(enclosure);
-  ZEL_VeloraArrayStorageEnclosureTempIndication sender(_logger, kAlertNamespace);
-  _logger.info("Send Indication %d", event);
-  sender.sendIndication(event, identity.location, identity.serialNumber, identity.model,
-                        _controllerNumber, identity.boxNumber,
-                        makeEnclosureProcessorPath(_controllerNumber, enclosure).str(), _context);
+  deliver<ZEL_VeloraArrayStorageEnclosureTempIndication>(enclosureAlert(event, enclosure));
 }
 
 }  // namespace ZEL

@@ -13,6 +13,7 @@
 #include "Logger.h"
 #include "VeloraArrayController.h"
 #include "VeloraArrayControllerData.h"
+#include "alerts/StorageAlertRecords.h"
 #include "core/base/ControllerChangeLists.h"
 
 #include <cstdint>
@@ -56,48 +57,26 @@ class ControllerChangeDetection {
   static bool isBitSet(std::uint32_t mask, std::uint32_t bit) { return (mask & bit) != 0; }
 
  private:
-  // The identity of the controller in alerts, read from one controller-data record.
-  struct ControllerIdentity {
-    std::string hardwareLocation;
-    int slotNumber = 0;
-    std::string firmwareVersion;
-    std::string manufacturer;
-    std::string model;
-    std::string cacheSerialNumber;
-    unsigned int cacheSize = 0;
-    unsigned short cacheState = 0;
-  };
-  struct DriveIdentity {
-    std::string location;
-    std::string physicalLocation;
-    std::string firmware;
-    std::string model;
-    std::string serialNumber;
-    unsigned short driveInterface = 0;
-    unsigned short failureCode = 0;
-    int busNumber = 0;
-    int driveIndex = 0;
-    std::string lastFailureDescription;
-  };
-  struct EnclosureIdentity {
-    std::string location;
-    std::string serialNumber;
-    std::string model;
-    std::string vendor;
-    int boxNumber = 0;
-  };
-
-  static ControllerIdentity controllerIdentity(const VeloraArrayControllerData& data);
+  // The identity records of the alerts, each filled once here and handed whole to its
+  // sender; the controller's serial number and the alerting elements' paths come from the
+  // last controller data.
+  ControllerAlert controllerAlert(int event, const VeloraArrayControllerData& identityData,
+                                  const char* failureDescription) const;
+  DriveAlert driveAlert(int event, int previousStatus, int currentStatus,
+                        const VeloraArrayPhysicalDisk& disk, const char* failureDescription) const;
+  EnclosureAlert enclosureAlert(int event, const VeloraArrayEnclosure& enclosure) const;
   static std::string hardwareLocation(const VeloraArrayControllerData& data);
   static std::string serialNumberOf(const VeloraArrayControllerData& data);
-  static DriveIdentity driveIdentity(const VeloraArrayPhysicalDisk& disk);
-  static EnclosureIdentity enclosureIdentity(const VeloraArrayEnclosure& enclosure);
   static std::string volumeLocation(const VeloraArrayLogicalDisk& disk);
   // "Old: <text> (<value>), New: <text> (<value>)".
   static std::string codeChange(const std::string& oldText, int oldValue,
                                 const std::string& newText, int newValue);
 
-  // Senders, each built for its one alert.
+  // Builds a sender of type `Sender` for its one alert, logs "Send Indication %d" and hands
+  // it the record.
+  template <class Sender, class Alert>
+  void deliver(const Alert& alert);
+  // The alerts of the passes.
   void sendControllerAlert(int event, const VeloraArrayControllerData& identityData,
                            const char* failureDescription);
   void sendBoardAlert(int event, const VeloraArrayControllerData& identityData,

@@ -2,13 +2,14 @@
 // indications, CIM alert class "ZEL_VeloraArrayCntlrIndication", SNMP trap 3015.
 //
 // The change detection picks the event (1 board OK, 2 board failed; any other event goes out
-// without a trap) and passes the controller's identity as read from its last controller data;
-// the words of each event come from this class's indication database. The object owns that
-// database (made by the constructor, deleted by the destructor) and nothing else; it is built
-// on the caller's stack with (logger, "root/nvt") and used by one thread.
+// without a trap) and hands over the controller's record as read from its last controller
+// data; the words of each event come from this class's indication database. The object owns
+// its AlertSender (and through it the database) and nothing else; it is built on the
+// caller's stack with (logger, "root/nvt") and used by one thread.
 #pragma once
 
-#include "alerts/StorageAlertSender.h"
+#include "ZEL/AlertSender.h"
+#include "alerts/StorageAlertRecords.h"
 
 #include "CmpiCpp/CmpiContext.h"
 
@@ -27,7 +28,10 @@ class ZEL_VeloraArrayCntlrIndication {
   // Builds and delivers one indication; logs and sends nothing when the database has no
   // record of the event, logs a failed delivery and returns. The controller index names the
   // trap variables' instance; the slot goes to "vntDaCtrlrSlot"; the cache size and serial
-  // number appear only among the variables (with a non-empty failure description).
+  // number appear only among the variables (with a non-empty failure description); the
+  // cache state is not read.
+  void sendIndication(const ControllerAlert& alert, const CmpiCpp::CmpiContext& context);
+  // The same, the record's fields as arguments in its order (cache state 0).
   void sendIndication(int eventId, int controllerIndex, int slotNumber,
                       const std::string& firmwareVersion, const std::string& hwLocation,
                       const std::string& manufacturer, const std::string& serialNumber,
@@ -36,7 +40,7 @@ class ZEL_VeloraArrayCntlrIndication {
                       const std::string& alertingElement, const CmpiCpp::CmpiContext& context);
 
  private:
-  StorageAlertSender _sender;
+  AlertSender _sender;
 };
 
 }  // namespace ZEL

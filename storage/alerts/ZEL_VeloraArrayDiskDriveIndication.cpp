@@ -1,35 +1,28 @@
 #include "alerts/ZEL_VeloraArrayDiskDriveIndication.h"
 
-#include "ZEL/IndDBRec.h"
-#include "ZEL/KXAlertIndication.h"
-
-#include "CmpiCpp/CmpiArray.h"
-#include "CmpiCpp/CmpiInstance.h"
 #include "VeloraArrayEnums.h"
+#include "alerts/StorageAlertMessage.h"
 
-#include <memory>
 #include <vector>
 
 namespace ZEL {
 namespace {
 
-const char* const kClassName = "ZEL_VeloraArrayDiskDriveIndication";
-const char* const kDatabaseLine = "Creating VeloraArray Indication DB";
-
-const unsigned kOidCount = 15;
-
-const int kStatusTrap = 3046;
-const int kWearTrap = 3049;
+const AlertClass kAlertClass = {"ZEL_VeloraArrayDiskDriveIndication",
+                                StorageAlertMessage::kDatabaseLine, 15};
 
 const char* const kControllerLocationColumn = "1.3.6.1.4.1.32473.3.2.2.1.1.20.";
 const char* const kDriveTable = "1.3.6.1.4.1.32473.3.2.5.1.1.";
+
+const int kStatusTrap = 3046;
+const int kWearTrap = 3049;
 
 const int kAnyStatus = -1;
 
 // What the trap of one event carries.
 struct DriveTrap {
   int trapId = 0;  // 0: no trap
-  int trapFlags = 16;
+  int trapFlags = AlertTrap::kDefaultFlags;
   int failureCode = 0;  // "vntDaPhyDrvFailureCode"
   int driveStatus = 0;  // "vntDaPhyDrvStatus"
   int wearStatus = 0;   // "vntDaPhyDrvSSDWearStatus"
@@ -40,7 +33,7 @@ struct DriveTrap {
 const int kByCurrentStatus = -1;
 
 struct DriveEvent {
-  unsigned int eventId;
+  int eventId;
   int trapId;
   int trapFlags;
   bool keepsFailureCode;  // false: failure code 0 whatever was passed
@@ -82,7 +75,7 @@ const int kOtherDegradedStatus = 1;
 
 // Status changes that are never delivered.
 struct Suppression {
-  unsigned int eventId;
+  int eventId;
   int previousStatus;  // kAnyStatus matches every status
   int currentStatus;
 };
@@ -105,7 +98,7 @@ bool statusMatches(int pattern, int status) {
   return pattern == kAnyStatus || pattern == status;
 }
 
-bool suppressed(unsigned int eventId, int previousStatus, int currentStatus) {
+bool suppressed(int eventId, int previousStatus, int currentStatus) {
   for (const Suppression& s : kSuppressions) {
     if (s.eventId == eventId && statusMatches(s.previousStatus, previousStatus) &&
         statusMatches(s.currentStatus, currentStatus)) {
@@ -113,13 +106,6 @@ bool suppressed(unsigned int eventId, int previousStatus, int currentStatus) {
     }
   }
   return false;
-}
-
-const DriveEvent* findDriveEvent(unsigned int eventId) {
-  for (const DriveEvent& event : kDriveEvents) {
-    if (event.eventId == eventId) return &event;
-  }
-  return nullptr;
 }
 
 void applyDegradedStatus(int currentStatus, DriveTrap& trap) {
@@ -135,9 +121,9 @@ void applyDegradedStatus(int currentStatus, DriveTrap& trap) {
 }
 
 // The trap of a delivered event (trapId 0 for an event without one).
-DriveTrap decideTrap(unsigned int eventId, int currentStatus, int failureCode) {
+DriveTrap decideTrap(int eventId, int currentStatus, int failureCode) {
   DriveTrap trap;
-  const DriveEvent* event = findDriveEvent(eventId);
+  const DriveEvent* event = AlertSender::findEvent(kDriveEvents, eventId);
   if (event == nullptr) return trap;
   trap.trapId = event->trapId;
   trap.trapFlags = event->trapFlags;
@@ -159,30 +145,17 @@ int driveType(int driveInterface) {
 }
 
 std::string driveOID(int column, int controllerIndex, int driveIndex) {
-  return StorageAlertSender::variableOID(kDriveTable + std::to_string(column) + ".",
-                                         controllerIndex, driveIndex);
+  return AlertSender::variableOID(kDriveTable + std::to_string(column) + ".", controllerIndex,
+                                  driveIndex);
 }
 
-// The drive's identity and numbers as the trap carries them.
-struct DriveFacts {
-  std::string controllerLocation;
-  int controllerIndex;
-  int driveIndex;
-  std::string location;
-  int driveInterface;
-  std::string model;
-  std::string firmwareRevision;
-  std::string serialNumber;
-  int busNumber;
-};
-
-std::vector<TrapVariable> trapVariables(const DriveTrap& trap, const DriveFacts& drive) {
+std::vector<TrapVariable> trapVariables(const DriveTrap& trap, const DriveAlert& drive) {
   const int c = drive.controllerIndex;
   const int d = drive.driveIndex;
   const std::string wearOID = trap.trapId == kWearTrap ? driveOID(73, c, d) : std::string("-1");
   return {
       TrapVariable::text("vntDaCntlrHwLocation", drive.controllerLocation,
-                         StorageAlertSender::variableOID(kControllerLocationColumn, c)),
+                         AlertSender::variableOID(kControllerLocationColumn, c)),
       TrapVariable::number("vntDaPhyDrvCntlrIndex", c, driveOID(1, c, d)),
       TrapVariable::number("vntDaPhyDrvIndex", d, driveOID(2, c, d)),
       TrapVariable::text("vntDaPhyDrvLocationString", drive.location, driveOID(64, c, d)),
@@ -197,19 +170,36 @@ std::vector<TrapVariable> trapVariables(const DriveTrap& trap, const DriveFacts&
   };
 }
 
-std::vector<AlertVariable> variables(const std::string& failureDescription,
-                                     unsigned short driveInterface,
-                                     const std::string& lastFailureDescription) {
-  return {{"FailureDescription", 1, failureDescription},
-          {"DriveInterface", 4, std::to_string(driveInterface)},
-          {"LastFailureDescription", 1, lastFailureDescription}};
+AlertTrap alertTrap(const DriveAlert& alert) {
+  const DriveTrap trap = decideTrap(alert.eventId, alert.currentStatus, alert.failureCode);
+  return trap.trapId == 0 ? AlertTrap()
+                          : AlertTrap{trap.trapId, trap.trapFlags, trapVariables(trap, alert)};
+}
+
+AlertMessage message(const DriveAlert& alert) {
+  AlertMessage message = StorageAlertMessage::begin(alert.eventId, alert.alertingElement);
+  message.identity = StorageAlertMessage::driveIdentity(alert);
+  const std::string driveInterface = std::to_string(alert.driveInterface);
+  message.lines.push_back({AlertStep::InstanceTaken,
+                           "set variable properties: Description: " + alert.failureDescription +
+                               " Drive Interface: " + driveInterface});
+  message.lines.push_back(
+      {AlertStep::PropertiesAdded, "Velora Array Disk Drive populating SNMP trap info"});
+  message.lines.push_back({AlertStep::TrapAdded, "Velora Array Disk Drive sending SNMP trap info"});
+  if (!alert.failureDescription.empty()) {
+    message.variables = {
+        {"FailureDescription", AlertVariable::kString, alert.failureDescription},
+        {"DriveInterface", AlertVariable::kUint16, driveInterface},
+        {"LastFailureDescription", AlertVariable::kString, alert.lastFailureDescription}};
+  }
+  return message;
 }
 
 }  // namespace
 
 ZEL_VeloraArrayDiskDriveIndication::ZEL_VeloraArrayDiskDriveIndication(const Logger& logger,
                                                                        const std::string& nameSpace)
-    : _sender(logger, nameSpace, kClassName, kDatabaseLine) {}
+    : _sender(logger, nameSpace, kAlertClass) {}
 
 void ZEL_VeloraArrayDiskDriveIndication::sendIndication(
     unsigned int eventId, unsigned short previousStatus, unsigned short currentStatus,
@@ -219,40 +209,19 @@ void ZEL_VeloraArrayDiskDriveIndication::sendIndication(
     unsigned short driveInterface, unsigned short failureCode, int busNumber,
     const std::string& lastFailureDescription, const std::string& failureDescription,
     const std::string& alertingElement, const CmpiCpp::CmpiContext& context) {
-  IndDBRec record;
-  if (!_sender.findRecord(static_cast<int>(eventId), record)) return;
-  _sender.logger().info("Send Velora Array indication: %u", eventId);
+  sendIndication(
+      DriveAlert{static_cast<int>(eventId), previousStatus, currentStatus, firmwareRevision,
+                 location, physicalLocation, controllerLocation, serialNumber, model,
+                 controllerIndex, driveIndex, driveInterface, failureCode, busNumber,
+                 lastFailureDescription, failureDescription, alertingElement},
+      context);
+}
 
-  std::unique_ptr<KXAlertIndication> alert = _sender.makeAlert(record);
-  StorageAlertSender::setAlertingElement(*alert, alertingElement);
-  StorageAlertSender::setDriveIdentity(*alert, firmwareRevision, location, physicalLocation,
-                                       controllerLocation, serialNumber, model);
-  StorageAlertSender::setRecordFields(*alert, record, record.summary, context);
-  const CmpiCpp::CmpiInstance instance = alert->getInstance();
-
-  _sender.logger().info("set variable properties: Description: %s Drive Interface: %d",
-                        failureDescription.c_str(), driveInterface);
-  if (!failureDescription.empty()) {
-    StorageAlertSender::addVariables(
-        instance, variables(failureDescription, driveInterface, lastFailureDescription));
-  }
-
-  _sender.logger().info("Velora Array Disk Drive populating SNMP trap info");
-  const CmpiCpp::CmpiArray oids = StorageAlertSender::makeIndicationOIDs(kOidCount);
-  if (suppressed(eventId, previousStatus, currentStatus)) return;
-
-  const DriveTrap trap = decideTrap(eventId, currentStatus, failureCode);
-  if (trap.trapId != 0) {
-    const DriveFacts drive{controllerLocation, controllerIndex, driveIndex,
-                           location,           driveInterface,  model,
-                           firmwareRevision,   serialNumber,    busNumber};
-    StorageAlertSender::addTrap(instance, oids, trap.trapId, trap.trapFlags,
-                                trapVariables(trap, drive));
-    _sender.logger().info("Velora Array Disk Drive sending SNMP trap info");
-  } else {
-    StorageAlertSender::addNoTrap(instance, oids);
-  }
-  _sender.deliver(context, instance);
+void ZEL_VeloraArrayDiskDriveIndication::sendIndication(const DriveAlert& alert,
+                                                        const CmpiCpp::CmpiContext& context) {
+  AlertMessage drive = message(alert);
+  drive.withheld = suppressed(alert.eventId, alert.previousStatus, alert.currentStatus);
+  _sender.send(drive, alertTrap(alert), context);
 }
 
 }  // namespace ZEL

@@ -1,15 +1,16 @@
 #include "alerts/ZEL_VeloraArrayIndication.h"
 
-#include <memory>
+#include "alerts/StorageAlertMessage.h"
+
 #include <vector>
 
 namespace ZEL {
 namespace {
 
-const std::string kClassName = "ZEL_VeloraArrayIndication";
+const AlertClass kAlertClass = {"ZEL_VeloraArrayIndication", StorageAlertMessage::kDatabaseLine,
+                                10};
 
 const int kHeartbeatEvent = 100;
-const unsigned kOidCount = 10;
 
 const int kCacheTrap = 3038;
 const int kBatteryTrap = 3040;
@@ -25,57 +26,79 @@ const std::string kAccelErrCodeColumn = "1.3.6.1.4.1.32473.3.2.2.2.1.5.";
 
 // "vntDaCtrlrModel" of every controller.
 const std::string kControllerModel = "27";
+// "vntDaAccelTotalMemory" is the cache size in KiB: the size in bytes shifted by this.
+const int kKiBShift = 10;
+
+// The events that carry a trap; every other event goes out without one.
+const int kByCacheState = -1;
+
+struct CacheTrap {
+  int eventId;
+  int trapId;
+  int trapFlags;
+  int accelStatus;   // "vttDaAccelStatus" (cache trap only)
+  int accelErrCode;  // "vntDaAccelErrCode"; kByCacheState: cacheErrorCode(cache state)
+};
+
+const CacheTrap kCacheTraps[] = {
+    {8, kBatteryTrap, 16, 0, 0},             // battery failed
+    {9, kCacheTrap, 8, 3, 2},                // cache OK
+    {10, kCacheTrap, 12, 4, kByCacheState},  // cache degraded
+    {11, kCacheTrap, 16, 5, kByCacheState},  // cache failed
+};
+
+// The cache error code of a cache state; a state not listed gives 1.
+struct CacheError {
+  unsigned short cacheState;
+  int errorCode;
+};
+
+const CacheError kCacheErrors[] = {
+    {0, 2},   {1, 2},   {14, 2},  {2, 15},  {3, 12},  {4, 4},   {5, 6},
+    {6, 9},   {7, 5},   {8, 5},   {9, 13},  {10, 10}, {11, 3},  {12, 8},
+    {13, 17}, {15, 21}, {16, 25}, {17, 26}, {18, 27}, {19, 28}, {20, 29},
+};
+const int kOtherCacheError = 1;
+
+std::vector<TrapVariable> trapVariables(const CacheTrap& trap, const ControllerAlert& alert) {
+  const int c = alert.controllerIndex;
+  std::vector<TrapVariable> variables = {
+      TrapVariable::text("vntDaCtrlrHwLocation", alert.hwLocation,
+                         AlertSender::variableOID(kCtrlrHwLocationColumn, c)),
+      TrapVariable::text("vntDaCtrlrModel", kControllerModel,
+                         AlertSender::variableOID(kCtrlrModelColumn, c)),
+      TrapVariable::number("vtnDaAccelCtrlrIndex", c,
+                           AlertSender::variableOID(kAccelCtrlrIndexColumn, c)),
+      TrapVariable::text("vntDaAccelSerialNumber", alert.cacheSerialNumber,
+                         AlertSender::variableOID(kAccelSerialNumberColumn, c)),
+      TrapVariable::number("vntDaAccelTotalMemory", static_cast<int>(alert.cacheSize >> kKiBShift),
+                           AlertSender::variableOID(kAccelTotalMemoryColumn, c))};
+  if (trap.trapId == kCacheTrap) {
+    const int errorCode = trap.accelErrCode == kByCacheState
+                              ? ZEL_VeloraArrayIndication::cacheErrorCode(alert.cacheState)
+                              : trap.accelErrCode;
+    variables.push_back(TrapVariable::number("vttDaAccelStatus", trap.accelStatus,
+                                             AlertSender::variableOID(kAccelStatusColumn, c)));
+    variables.push_back(TrapVariable::number("vntDaAccelErrCode", errorCode,
+                                             AlertSender::variableOID(kAccelErrCodeColumn, c)));
+  } else {
+    variables.push_back(TrapVariable::absent());
+    variables.push_back(TrapVariable::absent());
+  }
+  return variables;
+}
 
 }  // namespace
 
 ZEL_VeloraArrayIndication::ZEL_VeloraArrayIndication(const Logger& logger,
                                                      const std::string& nameSpace)
-    : _sender(logger, nameSpace, kClassName, "Creating VeloraArray Indication DB") {}
+    : _sender(logger, nameSpace, kAlertClass) {}
 
 int ZEL_VeloraArrayIndication::cacheErrorCode(unsigned short cacheState) {
-  switch (cacheState) {
-    case 0:
-    case 1:
-    case 14:
-      return 2;
-    case 2:
-      return 15;
-    case 3:
-      return 12;
-    case 4:
-      return 4;
-    case 5:
-      return 6;
-    case 6:
-      return 9;
-    case 7:
-    case 8:
-      return 5;
-    case 9:
-      return 13;
-    case 10:
-      return 10;
-    case 11:
-      return 3;
-    case 12:
-      return 8;
-    case 13:
-      return 17;
-    case 15:
-      return 21;
-    case 16:
-      return 25;
-    case 17:
-      return 26;
-    case 18:
-      return 27;
-    case 19:
-      return 28;
-    case 20:
-      return 29;
-    default:
-      return 1;
+  for (const CacheError& error : kCacheErrors) {
+    if (error.cacheState == cacheState) return error.errorCode;
   }
+  return kOtherCacheError;
 }
 
 void ZEL_VeloraArrayIndication::sendIndication(
@@ -84,92 +107,20 @@ void ZEL_VeloraArrayIndication::sendIndication(
     const std::string& model, const std::string& failureDescription, unsigned int cacheSize,
     const std::string& cacheSerialNumber, const std::string& alertingElement,
     const CmpiCpp::CmpiContext& context) {
-  const Logger& log = _sender.logger();
-  int trapFlags = StorageAlertSender::kDefaultTrapFlags;
+  sendIndication(ControllerAlert{eventId, controllerIndex, 0, cacheState, firmwareVersion,
+                                 hwLocation, manufacturer, serialNumber, model, failureDescription,
+                                 cacheSize, cacheSerialNumber, alertingElement},
+                 context);
+}
 
-  IndDBRec record;
-  if (!_sender.findRecord(eventId, record)) return;
-  log.info("Send Velora Array indication: %d", eventId);
-
-  std::unique_ptr<KXAlertIndication> alert = _sender.makeAlert(record);
-  if (eventId != kHeartbeatEvent) StorageAlertSender::setAlertingElement(*alert, alertingElement);
-  StorageAlertSender::setControllerIdentity(*alert, hwLocation, firmwareVersion, manufacturer,
-                                            serialNumber, model);
-  const std::string summary =
-      eventId == kHeartbeatEvent ? record.summary + std::to_string(alert->getId()) : record.summary;
-  StorageAlertSender::setRecordFields(*alert, record, summary, context);
-
-  CmpiCpp::CmpiInstance instance = alert->getInstance();
-
-  log.info("set variable properties: Description: %s CacheSizeTotal: %u CacheSerialNumber: %s",
-           failureDescription.c_str(), cacheSize, cacheSerialNumber.c_str());
-  if (!failureDescription.empty()) {
-    StorageAlertSender::addVariables(instance, {{"FailureDescription", 1, failureDescription},
-                                                {"CacheSizeTotal", 5, std::to_string(cacheSize)},
-                                                {"CacheSerialNumber", 1, cacheSerialNumber}});
+void ZEL_VeloraArrayIndication::sendIndication(const ControllerAlert& alert,
+                                               const CmpiCpp::CmpiContext& context) {
+  AlertMessage message = StorageAlertMessage::controller(alert);
+  if (alert.eventId == kHeartbeatEvent) {
+    message.alertingElement.clear();
+    message.summaryEndsInId = true;
   }
-
-  CmpiCpp::CmpiArray oids = StorageAlertSender::makeIndicationOIDs(kOidCount);
-
-  int trapId = 0;
-  int accelStatus = 0;
-  int accelErrCode = 0;
-  switch (eventId) {
-    case 8:
-      trapId = kBatteryTrap;
-      trapFlags = 16;
-      break;
-    case 9:
-      trapId = kCacheTrap;
-      trapFlags = 8;
-      accelStatus = 3;
-      accelErrCode = 2;
-      break;
-    case 10:
-      trapId = kCacheTrap;
-      trapFlags = 12;
-      accelStatus = 4;
-      accelErrCode = cacheErrorCode(cacheState);
-      break;
-    case 11:
-      trapId = kCacheTrap;
-      trapFlags = 16;
-      accelStatus = 5;
-      accelErrCode = cacheErrorCode(cacheState);
-      break;
-    default:
-      break;
-  }
-
-  if (trapId != 0) {
-    const int c = controllerIndex;
-    std::vector<TrapVariable> variables = {
-        TrapVariable::text("vntDaCtrlrHwLocation", hwLocation,
-                           StorageAlertSender::variableOID(kCtrlrHwLocationColumn, c)),
-        TrapVariable::text("vntDaCtrlrModel", kControllerModel,
-                           StorageAlertSender::variableOID(kCtrlrModelColumn, c)),
-        TrapVariable::number("vtnDaAccelCtrlrIndex", c,
-                             StorageAlertSender::variableOID(kAccelCtrlrIndexColumn, c)),
-        TrapVariable::text("vntDaAccelSerialNumber", cacheSerialNumber,
-                           StorageAlertSender::variableOID(kAccelSerialNumberColumn, c)),
-        TrapVariable::number("vntDaAccelTotalMemory", static_cast<int>(cacheSize >> 10),
-                             StorageAlertSender::variableOID(kAccelTotalMemoryColumn, c))};
-    if (trapId == kCacheTrap) {
-      variables.push_back(TrapVariable::number(
-          "vttDaAccelStatus", accelStatus, StorageAlertSender::variableOID(kAccelStatusColumn, c)));
-      variables.push_back(
-          TrapVariable::number("vntDaAccelErrCode", accelErrCode,
-                               StorageAlertSender::variableOID(kAccelErrCodeColumn, c)));
-    } else {
-      variables.push_back(TrapVariable::absent());
-      variables.push_back(TrapVariable::absent());
-    }
-    StorageAlertSender::addTrap(instance, oids, trapId, trapFlags, variables);
-  } else {
-    StorageAlertSender::addNoTrap(instance, oids);
-  }
-
-  _sender.deliver(context, instance);
+  _sender.send(message, AlertSender::trapOf(kCacheTraps, alert, trapVariables), context);
 }
 
 }  // namespace ZEL

@@ -6,9 +6,12 @@
 // nothing when there is no record). Cache events 9, 10 and 11 carry trap 3038, battery event
 // 8 trap 3040; events 6 and 7, the heartbeat 100 and every other event carry no trap. The
 // heartbeat never names an alerting element and its summary ends in the indication's id.
+// The object owns its AlertSender (and through it the database) and nothing else; it is
+// used by one thread.
 #pragma once
 
-#include "alerts/StorageAlertSender.h"
+#include "ZEL/AlertSender.h"
+#include "alerts/StorageAlertRecords.h"
 
 #include "CmpiCpp/CmpiContext.h"
 
@@ -25,8 +28,10 @@ class ZEL_VeloraArrayIndication {
   ZEL_VeloraArrayIndication(const ZEL_VeloraArrayIndication&) = delete;
   ZEL_VeloraArrayIndication& operator=(const ZEL_VeloraArrayIndication&) = delete;
 
-  // The arguments in order; the heartbeat passes 100, 0, 0, six empty texts,
-  // 0, two empty texts and the context.
+  // The alert of one controller record; the heartbeat is a record with event 100 and
+  // nothing else set.
+  void sendIndication(const ControllerAlert& alert, const CmpiCpp::CmpiContext& context);
+  // The same, the record's fields as arguments in its order (slot number 0).
   void sendIndication(int eventId, int controllerIndex, unsigned short cacheState,
                       const std::string& firmwareVersion, const std::string& hwLocation,
                       const std::string& manufacturer, const std::string& serialNumber,
@@ -38,7 +43,7 @@ class ZEL_VeloraArrayIndication {
   static int cacheErrorCode(unsigned short cacheState);
 
  private:
-  StorageAlertSender _sender;
+  AlertSender _sender;
 };
 
 }  // namespace ZEL

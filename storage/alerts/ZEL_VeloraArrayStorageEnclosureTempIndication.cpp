@@ -1,77 +1,52 @@
 #include "alerts/ZEL_VeloraArrayStorageEnclosureTempIndication.h"
 
-#include "ZEL/IndDBRec.h"
-#include "ZEL/KXAlertIndication.h"
+#include "alerts/StorageAlertMessage.h"
 
-#include "CmpiCpp/CmpiArray.h"
-#include "CmpiCpp/CmpiInstance.h"
-
-#include <memory>
+#include <vector>
 
 namespace ZEL {
 namespace {
 
-const char* const kClassName = "ZEL_VeloraArrayStorageEnclosureTempIndication";
-const char* const kDatabaseLine = "Creating VeloraArray Indication DB";
+const AlertClass kAlertClass = {"ZEL_VeloraArrayStorageEnclosureTempIndication",
+                                StorageAlertMessage::kDatabaseLine, 4};
 
-const unsigned kOidCount = 4;
-const int kTempStatusColumn = 9;
-
-// The events that carry a trap; every other event goes out without one.
-struct TempTrap {
-  int eventId;
-  int trapId;
-  int trapFlags;
-  int status;  // "vntVLEncTempTrapStatus"
-};
-
-const TempTrap kTempTraps[] = {
+// The events that carry a trap ("vntVLEncTempTrapStatus" the status); every other event goes
+// out without one.
+const StatusTrap kTempTraps[] = {
     {7, 8011, 8, 2},   // temperature OK
     {8, 8010, 12, 3},  // above the warning level
     {9, 8009, 16, 4},  // critical
 };
 
-const TempTrap* findTempTrap(int eventId) {
-  for (const TempTrap& trap : kTempTraps) {
-    if (trap.eventId == eventId) return &trap;
-  }
-  return nullptr;
+const int kTempStatusColumn = 9;
+
+std::vector<TrapVariable> trapVariables(const StatusTrap& trap, const EnclosureAlert& alert) {
+  const std::string statusOID =
+      AlertSender::variableOID(StorageAlertMessage::enclosureColumnPrefix(kTempStatusColumn),
+                               alert.controllerIndex, alert.boxNumber + 1);
+  return {TrapVariable::number("vntVLEncTempTrapStatus", trap.status, statusOID)};
 }
 
 }  // namespace
 
 ZEL_VeloraArrayStorageEnclosureTempIndication::ZEL_VeloraArrayStorageEnclosureTempIndication(
     const Logger& logger, const std::string& nameSpace)
-    : _sender(logger, nameSpace, kClassName, kDatabaseLine) {}
+    : _sender(logger, nameSpace, kAlertClass) {}
 
 void ZEL_VeloraArrayStorageEnclosureTempIndication::sendIndication(
     int eventId, const std::string& location, const std::string& serialNumber,
     const std::string& model, int controllerIndex, int boxNumber,
     const std::string& alertingElement, const CmpiCpp::CmpiContext& context) {
-  IndDBRec record;
-  if (!_sender.findRecord(eventId, record)) return;
-  _sender.logger().info("Send Velora Array indication: %d", eventId);
+  // The temperature alerts carry no controller location and no vendor.
+  const EnclosureAlert alert{eventId,       location,        std::string(), serialNumber,   model,
+                             std::string(), controllerIndex, boxNumber,     alertingElement};
+  sendIndication(alert, context);
+}
 
-  std::unique_ptr<KXAlertIndication> alert = _sender.makeAlert(record);
-  StorageAlertSender::setAlertingElement(*alert, alertingElement);
-  StorageAlertSender::setEnclosureIdentity(*alert, location, serialNumber, model);
-  StorageAlertSender::setRecordFields(*alert, record, record.summary, context);
-  _sender.logger().info("Velora Array Enclosure - populating SNMP trap info");
-  const CmpiCpp::CmpiInstance instance = alert->getInstance();
-
-  const CmpiCpp::CmpiArray oids = StorageAlertSender::makeIndicationOIDs(kOidCount);
-  const TempTrap* trap = findTempTrap(eventId);
-  if (trap != nullptr) {
-    const std::string statusOID = StorageAlertSender::variableOID(
-        StorageAlertSender::enclosureColumnPrefix(kTempStatusColumn), controllerIndex,
-        boxNumber + 1);
-    StorageAlertSender::addTrap(
-        instance, oids, trap->trapId, trap->trapFlags,
-        {TrapVariable::number("vntVLEncTempTrapStatus", trap->status, statusOID)});
-  } else {
-    StorageAlertSender::addNoTrap(instance, oids);
-  }
-  _sender.deliver(context, instance);
+void ZEL_VeloraArrayStorageEnclosureTempIndication::sendIndication(
+    const EnclosureAlert& alert, const CmpiCpp::CmpiContext& context) {
+  _sender.send(StorageAlertMessage::enclosure(alert),
+               AlertSender::trapOf(kTempTraps, alert, trapVariables), context);
 }
 
 }  // namespace ZEL

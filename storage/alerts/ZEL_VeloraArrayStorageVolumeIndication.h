@@ -4,12 +4,14 @@
 //
 // Built on the caller's stack with (logger, "root/nvt"). Events 1, 2 and 3 carry trap 3034
 // with the drive status "vntDaLogDrvStatus" of the event table (event 3 maps the
-// logical-drive status argument); every other event is delivered without a trap. The two
-// status lists become "DeviceOperationalStatus" and "DeviceOperationalStatusPrevious" when
-// not empty.
+// logical-drive status of the record); every other event is delivered without a trap. The
+// two status lists become "DeviceOperationalStatus" and "DeviceOperationalStatusPrevious"
+// when not empty. The object owns its AlertSender (and through it the database) and nothing
+// else; it is used by one thread.
 #pragma once
 
-#include "alerts/StorageAlertSender.h"
+#include "ZEL/AlertSender.h"
+#include "alerts/StorageAlertRecords.h"
 
 #include "CmpiCpp/CmpiContext.h"
 
@@ -28,8 +30,8 @@ class ZEL_VeloraArrayStorageVolumeIndication {
   ZEL_VeloraArrayStorageVolumeIndication& operator=(const ZEL_VeloraArrayStorageVolumeIndication&) =
       delete;
 
-  // The arguments in order. `logicalDriveIndex` is 0-based (the sender adds 1);
-  // `logicalDriveStatus` is read for event 3 only.
+  void sendIndication(const VolumeAlert& alert, const CmpiCpp::CmpiContext& context);
+  // The same, the record's fields as arguments in its order.
   void sendIndication(int eventId, const std::string& hwLocation, int controllerIndex,
                       int logicalDriveIndex, int logicalDriveStatus,
                       const std::vector<int>& previousStatus, const std::vector<int>& currentStatus,
@@ -40,7 +42,7 @@ class ZEL_VeloraArrayStorageVolumeIndication {
   static int logicalDriveTrapStatus(int logicalDriveStatus);
 
  private:
-  StorageAlertSender _sender;
+  AlertSender _sender;
 };
 
 }  // namespace ZEL

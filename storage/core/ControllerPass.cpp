@@ -50,23 +50,25 @@ const ListSize kListSizes[] = {
 
 }  // namespace
 
-void ZELVeloraArrayProvider::_controllerPasses(const CmpiCpp::CmpiContext& context) {
+void ZELVeloraArrayProvider::_controllerPasses(const CmpiCpp::CmpiContext& context,
+                                               bool indicationsEnabled) {
   ControllerChangeLists lists;
   // The collection does not change during the passes: everything is only listed.
   for (unsigned index = 0; index < _collection.size(); ++index) {
     if (auto* controller =
             dynamic_cast<ZEL_VLArrayController*>(_collection.getManagedInstance(index))) {
-      _controllerPass(*controller, context, lists);
+      _controllerPass(*controller, context, indicationsEnabled, lists);
     }
   }
 }
 
 void ZELVeloraArrayProvider::_controllerPass(ZEL_VLArrayController& controller,
                                              const CmpiCpp::CmpiContext& context,
+                                             bool indicationsEnabled,
                                              ControllerChangeLists& lists) {
   _logger.info("handling controller");
   lists.clear();
-  controller.manageDynamic(_indicationsEnabled, context, lists);
+  controller.manageDynamic(indicationsEnabled, context, lists);
   _logger.info("returned from manage dynamic");
   _logChangeListSizes(lists);
   // The creation of new enclosure, disk and logical-drive instances, the removal of the

@@ -2,6 +2,7 @@
 #include "core/ZELVeloraArrayProvider.h"
 
 #include "ZEL/AutoMutex.h"
+#include "alerts/StorageAlertRecords.h"
 #include "alerts/ZEL_VeloraArrayIndication.h"
 #include "controller/ZEL_VLArraySystem.h"
 
@@ -15,27 +16,33 @@ const int kHeartbeatEvent = 100;
 
 int ZELVeloraArrayProvider::_backgroundWorker(const CmpiCpp::CmpiContext& context) {
   _logger.info("::_backgroundWorker");
+  // The switches of this run, each read once: an enable or disable that comes while the run
+  // goes on counts from the next run.
+  const bool indicationsEnabled = _indicationsEnabled;
+  const bool heartbeatEnabled = _heartbeatEnabled;
   // Heartbeat, before the lock: the sender handles a missing record
   // and a failed delivery itself.
-  if (_indicationsEnabled && _heartbeatEnabled) {
+  if (indicationsEnabled && heartbeatEnabled) {
     _logger.info("Send heartbeat indication");
-    ZEL_VeloraArrayIndication heartbeat(_logger, PROVIDER_NAMESPACE);
-    heartbeat.sendIndication(kHeartbeatEvent, 0, 0, "", "", "", "", "", "", 0, "", "", context);
+    ControllerAlert heartbeat;
+    heartbeat.eventId = kHeartbeatEvent;
+    ZEL_VeloraArrayIndication sender(_logger, PROVIDER_NAMESPACE);
+    sender.sendIndication(heartbeat, context);
   }
 
   std::vector<CmpiCpp::CmpiInstance> statuses;
   {
     AutoMutex lock(_mutex.get());
-    _controllerPasses(context);
-    _recomputeStatus(context);
+    _controllerPasses(context, indicationsEnabled);
+    _recomputeStatus(context, indicationsEnabled);
     statuses = _consolidatedStatus();
   }
   _postConsolidatedStatus(context, statuses);
   return 0;
 }
 
-void ZELVeloraArrayProvider::_recomputeStatus(const CmpiCpp::CmpiContext& context) {
-  const bool indicationsEnabled = _indicationsEnabled;
+void ZELVeloraArrayProvider::_recomputeStatus(const CmpiCpp::CmpiContext& context,
+                                              bool indicationsEnabled) {
   for (unsigned index = 0; index < _collection.size(); ++index) {
     if (auto* arraySystem =
             dynamic_cast<ZEL_VLArraySystem*>(_collection.getManagedInstance(index))) {

@@ -60,13 +60,14 @@ class ZELVeloraArrayProvider : public CollectionProvider {
   void _cmpiManagedInstanceFactory();
   // Stores a controller's last snapshots and consumed counters.
   void _storeBaselines(VeloraArrayController* controller);
-  // One run of "PerformWork"; returns 0.
+  // One run of "PerformWork"; returns 0. It reads the indications and heartbeat switches
+  // once, at its start, and hands that value of the indications switch to every step below.
   int _backgroundWorker(const CmpiCpp::CmpiContext& context);
   // The worker's controller passes, one per array controller in collection order (under
   // the provider lock).
-  void _controllerPasses(const CmpiCpp::CmpiContext& context);
+  void _controllerPasses(const CmpiCpp::CmpiContext& context, bool indicationsEnabled);
   void _controllerPass(ZEL_VLArrayController& controller, const CmpiCpp::CmpiContext& context,
-                       ControllerChangeLists& lists);
+                       bool indicationsEnabled, ControllerChangeLists& lists);
   void _logChangeListSizes(const ControllerChangeLists& lists);
   // The consolidated storage status instances, built under the lock; posted after it is
   // released.
@@ -74,7 +75,7 @@ class ZELVeloraArrayProvider : public CollectionProvider {
   void _postConsolidatedStatus(const CmpiCpp::CmpiContext& context,
                                const std::vector<CmpiCpp::CmpiInstance>& statuses);
   // Lets every array system recompute its status (under the provider lock).
-  void _recomputeStatus(const CmpiCpp::CmpiContext& context);
+  void _recomputeStatus(const CmpiCpp::CmpiContext& context, bool indicationsEnabled);
   // Any method but "PerformWork", on the instance the path names.
   int invokeInstanceMethod(const CmpiCpp::CmpiObjectPath& path, const CmpiCpp::CmpiName& method,
                            const CmpiCpp::CmpiArgs& in);
