@@ -10,12 +10,12 @@
 #include "alerts/ZEL_VeloraArrayStorageEnclosureTempIndication.h"
 #include "alerts/ZEL_VeloraArrayStorageVolumeIndication.h"
 #include "core/base/StorageIdentifiers.h"
+#include "core/base/StorageNamespace.h"
 
 namespace ZEL {
 
 namespace {
 
-const char* const kAlertNamespace = "root/nvt";
 const int kFirstVendorStatus = 0x8000;
 // A drive's index in its alerts: box * kDrivesPerBox + bay.
 const int kDrivesPerBox = 65536;
@@ -180,7 +180,7 @@ void ControllerChangeDetection::line(const std::string& text) const {
 
 template <class Sender, class Alert>
 void ControllerChangeDetection::deliver(const Alert& alert) {
-  Sender sender(_logger, kAlertNamespace);
+  Sender sender(_logger, kStorageNamespace);
   _logger.info("Send Indication %d", alert.eventId);
   sender.sendIndication(alert, _context);
 }
