@@ -57,6 +57,10 @@ bool DiskElement::hasSerial() const {
   return hasSerialNumber(_identity.getSerialNumber());
 }
 
+std::string DiskElement::serialNumberName() const {
+  return hasSerial() ? _identity.getSerialNumber() : std::string();
+}
+
 VeloraArrayControllerData DiskElement::lastData() const {
   VeloraArrayControllerData data;
   _controller->getLastVLData(data);

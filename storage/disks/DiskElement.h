@@ -78,6 +78,9 @@ class DiskElement : public CmpiManagedInstance {
   // bay); for the key helpers that take a disk record.
   const VeloraArrayPhysicalDisk& identity() const { return _identity; }
   std::string model() const { return _identity.getModel(); }
+  // The kept serial number as read, white space kept; empty for one that
+  // holds nothing but white space (a disk without a serial number).
+  std::string serialNumberName() const;
   const char* className() const { return _className; }
   int controllerNumber() const { return _controllerNumber; }
   VeloraArrayController* controller() const { return _controller; }

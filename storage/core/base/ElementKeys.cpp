@@ -60,6 +60,11 @@ KeyList diskDriveKeys(const VeloraArrayControllerData& data, int controllerNumbe
                                diskDeviceId(controllerNumber, disk));
 }
 
+KeyList storageExtentKeys(const VeloraArrayControllerData& data, int controllerNumber,
+                          const VeloraArrayPhysicalDisk& disk) {
+  return systemFirstDeviceKeys(data, controllerNumber, kStorageExtentClass, extentDeviceId(disk));
+}
+
 KeyList storageVolumeKeys(const VeloraArrayControllerData& data, int controllerNumber,
                           const VeloraArrayLogicalDisk& logicalDisk) {
   return systemFirstDeviceKeys(data, controllerNumber, kStorageVolumeClass,

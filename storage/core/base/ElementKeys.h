@@ -23,6 +23,7 @@ namespace ZEL {
 inline constexpr char kArraySystemClass[] = "ZEL_VLArraySystem";
 inline constexpr char kArrayControllerClass[] = "ZEL_VLArrayController";
 inline constexpr char kDiskDriveClass[] = "ZEL_VLDiskDrive";
+inline constexpr char kStorageExtentClass[] = "ZEL_VLStorageExtent";
 inline constexpr char kStorageVolumeClass[] = "ZEL_VLStorageVolume";
 inline constexpr char kStorageEnclosureClass[] = "ZEL_VLStorageEnclosure";
 inline constexpr char kEnclosureProcessorClass[] = "ZEL_VLStorageEnclosureProcessor";
@@ -55,6 +56,11 @@ KeyList arraySystemDeviceKeys(const VeloraArrayControllerData& data, int control
 // DeviceID (diskDeviceId).
 KeyList diskDriveKeys(const VeloraArrayControllerData& data, int controllerNumber,
                       const VeloraArrayPhysicalDisk& disk);
+
+// ZEL_VLStorageExtent: SystemCreationClassName, CreationClassName,
+// SystemName, DeviceID (extentDeviceId).
+KeyList storageExtentKeys(const VeloraArrayControllerData& data, int controllerNumber,
+                          const VeloraArrayPhysicalDisk& disk);
 
 // ZEL_VLStorageVolume: SystemCreationClassName, CreationClassName,
 // SystemName, DeviceID (the logical drive's serial number, unchanged).
