@@ -123,6 +123,8 @@ void ZELVeloraArrayProvider::_createAndRemove(const ZEL_VLArrayController& contr
   }
   std::vector<DiskPathRecord> spareDiskPaths;
   std::vector<DiskPathRecord> nonSpareDiskPaths;
+  disks.currentDiskPaths(_collection, controllerNumber, lists.physicalDisks, spareDiskPaths,
+                         nonSpareDiskPaths);
   auto created = std::make_unique<PendingInstances>();
   _logger.info("calling createPhysical");
   _createAllPhysicalDiskInstances(controllerNumber, controller.getController(),

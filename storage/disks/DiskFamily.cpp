@@ -85,6 +85,18 @@ DiskPathRecord pathRecord(const VeloraArrayPhysicalDisk& disk, ZEL_VLStorageExte
                         disk.getEnclosureBoxNumber(), disk.getBay(), extent};
 }
 
+// Records a spare's or a data disk's paths with its extent; any other disk is
+// not recorded.
+void recordPaths(const VeloraArrayPhysicalDisk& disk, ZEL_VLStorageExtent* extent,
+                 std::vector<DiskPathRecord>& spareDiskPaths,
+                 std::vector<DiskPathRecord>& nonSpareDiskPaths) {
+  if (disk.getConfiguration() == kSpareDisk) {
+    spareDiskPaths.push_back(pathRecord(disk, extent));
+  } else if (disk.getConfiguration() == kDataDisk) {
+    nonSpareDiskPaths.push_back(pathRecord(disk, extent));
+  }
+}
+
 }  // namespace
 
 DiskFamily::DiskFamily(Logger& logger, const std::string& nameSpace)
@@ -105,11 +117,7 @@ DiskModel DiskFamily::add(InstanceSink& sink, int controllerNumber,
   m.extent = sink.make<ZEL_VLStorageExtent>(log, ns, n, disk, c);
   sink.make<ZEL_VLArraySystemStorageExtent>(log, ns, arraySystem, m.extent);
   sink.make<ZEL_VLDiskDriveStorageExtent>(log, ns, m.drive, m.extent);
-  if (disk.getConfiguration() == kSpareDisk) {
-    spareDiskPaths.push_back(pathRecord(disk, m.extent));
-  } else if (disk.getConfiguration() == kDataDisk) {
-    nonSpareDiskPaths.push_back(pathRecord(disk, m.extent));
-  }
+  recordPaths(disk, m.extent, spareDiskPaths, nonSpareDiskPaths);
   _addFirmware(sink, n, c, disk, arraySystem, m);
   m.package = sink.make<ZEL_VLDiskPhysicalPackage>(log, ns, n, disk, c);
   sink.make<ZEL_VLDiskPhysicalPackageDiskDrive>(log, ns, m.package, m.drive);
@@ -163,6 +171,21 @@ std::vector<CmpiCpp::CmpiObjectPath> DiskFamily::elementsOf(
     }
   }
   return paths;
+}
+
+void DiskFamily::currentDiskPaths(CmpiManagedInstanceCollection& collection, int controllerNumber,
+                                  const std::vector<VeloraArrayPhysicalDisk>& current,
+                                  std::vector<DiskPathRecord>& spareDiskPaths,
+                                  std::vector<DiskPathRecord>& nonSpareDiskPaths) const {
+  for (unsigned index = 0; index < collection.size(); ++index) {
+    auto* extent = dynamic_cast<ZEL_VLStorageExtent*>(collection.getManagedInstance(index));
+    if (extent == nullptr) continue;
+    for (const VeloraArrayPhysicalDisk& disk : current) {
+      if (!belongsTo(*extent, disk, controllerNumber, Match::kSerialOrLocation)) continue;
+      _logger.info("found current disk path");
+      recordPaths(disk, extent, spareDiskPaths, nonSpareDiskPaths);
+    }
+  }
 }
 
 }  // namespace ZEL

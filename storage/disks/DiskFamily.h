@@ -14,12 +14,12 @@
 // non-owning pointers to the elements. add also records the disk's paths with
 // its extent for the spare and data disks (DiskPathRecord).
 //
-// For removal, elementsOf lists the collection's elements of disks that a poll
-// reported removed: drive, extent, package, location and statistics matched by
-// serial number, or, for a disk without one, by enclosure box number, bay and
-// controller number; disk firmware and both carrier firmware by serial number.
-// The caller deletes the associations that name them (ElementRemoval) before
-// the elements.
+// For the worker, currentDiskPaths records the disks that stay with the extents
+// the collection holds for them. For removal, elementsOf lists the collection's elements of disks
+// that a poll reported removed: drive, extent, package, location and statistics matched by serial
+// number, or, for a disk without one, by enclosure box number, bay and controller number; disk
+// firmware and both carrier firmware by serial number. The caller deletes the associations that
+// name them (ElementRemoval) before the elements.
 //
 // The family keeps the provider's logger by reference and a copy of the
 // namespace; it keeps no instance. Not thread-safe: used during the provider's
@@ -91,6 +91,15 @@ class DiskFamily {
   std::vector<CmpiCpp::CmpiObjectPath> elementsOf(
       CmpiManagedInstanceCollection& collection, int controllerNumber,
       const std::vector<VeloraArrayPhysicalDisk>& removed) const;
+
+  // The path records of the disks of `current` (controller `controllerNumber`)
+  // whose extent `collection` already holds, each match logged "found current
+  // disk path": a spare's to `spareDiskPaths`, a data disk's to
+  // `nonSpareDiskPaths`, any other disk's nowhere.
+  void currentDiskPaths(CmpiManagedInstanceCollection& collection, int controllerNumber,
+                        const std::vector<VeloraArrayPhysicalDisk>& current,
+                        std::vector<DiskPathRecord>& spareDiskPaths,
+                        std::vector<DiskPathRecord>& nonSpareDiskPaths) const;
 
  private:
   // The drive firmware and, with an authenticated carrier, both carrier

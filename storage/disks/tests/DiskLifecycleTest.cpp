@@ -191,6 +191,31 @@ TEST_F(DiskLifecycleTest, DiskAddedToTheDescriptionIsServedAfterOneRun) {
   EXPECT_EQ(ends.paths().size(), 7u);
 }
 
+// The worker's creation step starts from the disks that stay: their extents give the spare
+// and data records the new disks' are appended to.
+TEST_F(DiskLifecycleTest, CreationStepStartsFromTheStayingDisksRecords) {
+  load(server({controller("PSN1", {kSpareDisk, kSerialLess})}));
+  ASSERT_EQ(countOf("ZEL_VLDiskDrive"), 2u);
+  load(server({controller("PSN1", {kSpareDisk, kSerialLess, kFullDisk})}));
+  const Names lines = providerLines(performWork());
+  const auto start = std::find(lines.begin(), lines.end(), "found vlArraySystem");
+  ASSERT_NE(start, lines.end());
+  const Names expected = {"found vlArraySystem",
+                          "found current disk path",
+                          "found current disk path",
+                          "calling createPhysical",
+                          "_createAllPhysicalDiskInstances",
+                          "managedInstances size 0:",
+                          "non spare disk path size 1:",
+                          "spare disk path size 1:",
+                          "exiting _createAllPhysicalDiskInstances",
+                          "non spare disk path size 2:",
+                          "spare disk path size 1:",
+                          "return from create physical"};
+  ASSERT_GE(lines.end() - start, static_cast<long>(expected.size()));
+  EXPECT_EQ(Names(start, start + static_cast<long>(expected.size())), expected);
+}
+
 TEST_F(DiskLifecycleTest, RemovedDiskTakesEveryInstanceAndAssociationAndMayReturn) {
   const std::string both = server({controller("PSN1", {kSpareDisk, kFullDisk})});
   load(both);
