@@ -2,7 +2,6 @@
 
 #include "CmpiCpp/CmpiStatus.h"
 #include "VeloraArrayFunctions.h"
-#include "ZEL/ZELUtil.h"
 #include "core/base/StorageIdentifiers.h"
 
 #include <vector>
@@ -28,30 +27,10 @@ VeloraArrayPhysicalDisk identityOf(const VeloraArrayPhysicalDisk& disk) {
 DiskElement::DiskElement(Logger& logger, const std::string& nameSpace, int controllerNumber,
                          const VeloraArrayPhysicalDisk& disk, VeloraArrayController* controller,
                          const char* className, const char* notFoundText, DiskLookup lookup)
-    : _className(className),
+    : ControllerElement(logger, nameSpace, controllerNumber, controller, className),
       _notFoundText(notFoundText),
       _lookup(lookup),
-      _namespace(nameSpace),
-      _logger(logger),
-      _controllerNumber(controllerNumber),
-      _identity(identityOf(disk)),
-      _controller(controller) {
-  _logger.appendLogSource(":");
-  _logger.appendLogSource(_className);
-  _logger.info("cxtor()");
-}
-
-DiskElement::~DiskElement() {
-  _logger.info("dxtor()");
-}
-
-CmpiCpp::CmpiObjectPath DiskElement::getPath() {
-  return pathOf(keys(lastData()));
-}
-
-CmpiCpp::CmpiName DiskElement::getClassName() {
-  return CmpiCpp::CmpiName(_className);
-}
+      _identity(identityOf(disk)) {}
 
 bool DiskElement::hasSerial() const {
   return hasSerialNumber(_identity.getSerialNumber());
@@ -61,37 +40,24 @@ std::string DiskElement::serialNumberName() const {
   return hasSerial() ? _identity.getSerialNumber() : std::string();
 }
 
-VeloraArrayControllerData DiskElement::lastData() const {
-  VeloraArrayControllerData data;
-  _controller->getLastVLData(data);
-  return data;
-}
-
-VeloraArrayPhysicalDisk DiskElement::findDisk(const char* notFoundText) const {
-  const std::vector<VeloraArrayPhysicalDisk> disks = _controller->getLastAllPhysicalDisks();
+VeloraArrayPhysicalDisk DiskElement::findDisk(const char* notFoundText) {
+  const std::vector<VeloraArrayPhysicalDisk> disks = controller()->getLastAllPhysicalDisks();
   const bool byLocation = _lookup == DiskLookup::kSerialOrLocation;
   const int index = findPhysicalDiskInVector(_identity.getSerialNumber(),
                                              byLocation ? _identity.getEnclosureBoxNumber() : 0,
                                              byLocation ? _identity.getBay() : 0, disks);
   if (index < 0) {
     const char* text = notFoundText != nullptr ? notFoundText : _notFoundText;
-    _logger.error("%s", text);
+    logger().error("%s", text);
     throw CmpiCpp::CmpiStatus(kDiskGone, text);
   }
   return disks[static_cast<std::size_t>(index)];
 }
 
-CmpiCpp::CmpiObjectPath DiskElement::pathOf(const KeyList& keys) const {
-  return keys.path(_namespace);
-}
-
-CmpiCpp::CmpiInstance DiskElement::newInstance() {
-  return CmpiCpp::makeCmpiInstance(CmpiCpp::CmpiBroker(ZELUtil::getBroker()), getPath());
-}
-
-CmpiCpp::CmpiInstance DiskElement::newKeyedInstance(const VeloraArrayControllerData& data) {
-  CmpiCpp::CmpiInstance instance = newInstance();
-  keys(data).addTo(instance);
+CmpiCpp::CmpiInstance DiskElement::newDeviceInstance(const VeloraArrayPhysicalDisk& disk) {
+  CmpiCpp::CmpiInstance instance = newKeyedInstance(lastData());
+  instance.addProperty("Name", serialNumberName());
+  instance.addProperty("ElementName", pathsToUserStr(disk.getPaths(), disk.getBay()));
   return instance;
 }
 

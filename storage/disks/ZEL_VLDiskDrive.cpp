@@ -1,7 +1,6 @@
 #include "disks/ZEL_VLDiskDrive.h"
 
 #include "VeloraArrayEnums.h"
-#include "VeloraArrayFunctions.h"
 #include "core/base/IdentifyMethod.h"
 #include "core/base/StatusTriple.h"
 #include "disks/DiskStatus.h"
@@ -39,12 +38,8 @@ KeyList ZEL_VLDiskDrive::keys(const VeloraArrayControllerData& data) const {
 }
 
 CmpiCpp::CmpiInstance ZEL_VLDiskDrive::getInstance() {
-  CmpiCpp::CmpiInstance instance = newInstance();
-  const VeloraArrayControllerData data = lastData();
   const VeloraArrayPhysicalDisk disk = findDisk();
-  keys(data).addTo(instance);
-  instance.addProperty("Name", serialNumberName());
-  instance.addProperty("ElementName", pathsToUserStr(disk.getPaths(), disk.getBay()));
+  CmpiCpp::CmpiInstance instance = newDeviceInstance(disk);
   addDiskStatus(instance, driveStatus(disk.getStatus(), disk.getSupportsGasGauge(),
                                       controller()->getSupportsVeloraCarrierAuthentication()));
   addEnabledState(instance);

@@ -1,7 +1,6 @@
 #include "disks/ZEL_VLStorageExtent.h"
 
 #include "VeloraArrayEnums.h"
-#include "VeloraArrayFunctions.h"
 #include "core/base/CimArrays.h"
 #include "core/base/StatusTriple.h"
 #include "disks/DiskStatus.h"
@@ -28,12 +27,8 @@ KeyList ZEL_VLStorageExtent::keys(const VeloraArrayControllerData& data) const {
 }
 
 CmpiCpp::CmpiInstance ZEL_VLStorageExtent::getInstance() {
-  CmpiCpp::CmpiInstance instance = newInstance();
-  const VeloraArrayControllerData data = lastData();
   const VeloraArrayPhysicalDisk disk = findDisk();
-  keys(data).addTo(instance);
-  instance.addProperty("Name", serialNumberName());
-  instance.addProperty("ElementName", pathsToUserStr(disk.getPaths(), disk.getBay()));
+  CmpiCpp::CmpiInstance instance = newDeviceInstance(disk);
   addDiskStatus(instance, extentStatus(disk.getStatus()));
   const bool rebuilding = disk.getStatus() == kDiskStatusRebuilding;
   instance.addProperty("ExtentStatus",
