@@ -252,6 +252,49 @@ TEST_F(DiskDriveTest, DiskGoneFromThePollStaysNamedAndItsGetFailsWithStatus100) 
   EXPECT_EQ(sortedNames(kDrive), std::vector<std::string>{drivePath("1-2:5")});
 }
 
+// --- the drive the disk alerts name -----------------------------------------
+
+std::string alertingElement(const cimom::Indication& ind) {
+  const CMPIInstance* inst = ind.instance.get();
+  CMPIStatus st = {CMPI_RC_OK, nullptr};
+  const CMPIData d = inst->ft->getProperty(inst, "AlertingManagedElement", &st);
+  return st.rc == CMPI_RC_OK ? cimom::formatValue(d) : "<missing>";
+}
+
+class DriveAlertTest : public DiskDriveTest, public testing::WithParamInterface<const char*> {};
+
+// The alert's path text is the enumerated path of the drive, and a request on
+// it finds the drive.
+TEST_P(DriveAlertTest, ADiskAlertNamesTheDriveInstance) {
+  const std::string disk = std::string(R"("serialNumber": ")") + GetParam() +
+                           R"(", "model": "VX 300", "enclosureBoxNumber": 2, "bay": 5, )";
+  load(oneDisk(disk + R"("status": 1)"));
+  const std::vector<std::string> names = sortedNames(kDrive);
+  ASSERT_EQ(names.size(), 1u);
+  ASSERT_TRUE(om->enableIndications(path("root/nvt:ZEL_VeloraArrayIndication").get()).ok());
+  load(oneDisk(disk + R"("status": 3)"));
+  const std::size_t before = om->indicationCount();
+  performWork();
+  std::vector<std::string> elements;
+  for (const auto& ind : om->indications(before)) {
+    const std::string element = alertingElement(*ind);
+    if (element.find(kDrive) != std::string::npos) elements.push_back(element);
+  }
+  ASSERT_FALSE(elements.empty());
+  std::string quoted = "\"//testhost/";
+  for (char c : names[0]) quoted += c == '"' ? std::string("\\\"") : std::string(1, c);
+  for (const std::string& element : elements) EXPECT_EQ(element, quoted + "\"");
+  EXPECT_TRUE(get("//testhost/" + names[0]).ok());
+}
+
+INSTANTIATE_TEST_SUITE_P(Serials, DriveAlertTest, testing::Values("S 1", "", "   "),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           const std::string serial = info.param;
+                           return std::string(serial == "S 1"  ? "Serial"
+                                              : serial.empty() ? "Empty"
+                                                               : "Blanks");
+                         });
+
 // --- "Identify" -------------------------------------------------------------
 
 const char* const kIdentifyDisk = R"("serialNumber": "S1", "model": "M")";
