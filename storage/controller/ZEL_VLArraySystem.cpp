@@ -1,18 +1,15 @@
 #include "controller/ZEL_VLArraySystem.h"
 
-#include "CmpiCpp/CmpiData.h"
 #include "VeloraArrayEnclosure.h"
 #include "VeloraArrayLogicalDisk.h"
 #include "VeloraArrayPhysicalDisk.h"
 #include "core/base/CimArrays.h"
 #include "core/base/ControllerIdentity.h"
 #include "core/base/ElementKeys.h"
+#include "core/base/IdentifyMethod.h"
 #include "core/base/StatusTriple.h"
 #include "core/base/StorageIdentifiers.h"
 
-#include <cmpidt.h>
-
-#include <limits>
 #include <vector>
 
 namespace ZEL {
@@ -33,12 +30,6 @@ const char* const kEnclosureProblem = "Storage Enclosure Non-Failure Problem";
 // Dedicated: storage, block server.
 const unsigned short kDedicatedStorage = 3;
 const unsigned short kDedicatedBlockServer = 15;
-
-// What "Identify" answers: done, refused by the controller.
-const int kIdentifyDone = 0;
-const int kIdentifyRefused = 2;
-// A "Duration" is in seconds, the controller counts tenths.
-const unsigned kTenthsPerSecond = 10;
 
 // The aggregation's work value: a status and its text.
 struct ArrayStatus {
@@ -97,12 +88,6 @@ void foldPhysicalDrives(const std::vector<VeloraArrayPhysicalDisk>& disks, Array
   }
 }
 
-// The duration in tenths, held at the largest value instead of wrapping.
-unsigned tenTimes(unsigned duration) {
-  const unsigned largest = std::numeric_limits<unsigned>::max();
-  return duration > largest / kTenthsPerSecond ? largest : duration * kTenthsPerSecond;
-}
-
 }  // namespace
 
 ZEL_VLArraySystem::ZEL_VLArraySystem(Logger& logger, const std::string& nameSpace,
@@ -146,19 +131,9 @@ void ZEL_VLArraySystem::manageDynamic(bool indicationsEnabled,
 
 int ZEL_VLArraySystem::invokeMethod(const CmpiCpp::CmpiName& methodName,
                                     const CmpiCpp::CmpiArgs& inArgs) {
-  int result = CMPI_RC_ERR_METHOD_NOT_FOUND;
-  if (!(methodName == CmpiCpp::CmpiName("Identify"))) return result;
-  try {
-    const CmpiCpp::CmpiData duration = inArgs.getArg("Duration");
-    if (duration.getType() == CMPI_uint32) {
-      const int rc =
-          controller()->identifyAllPhysicalDisks(tenTimes(duration.toCMPI().value.uint32));
-      result = rc < 0 ? kIdentifyRefused : kIdentifyDone;
-    }
-  } catch (...) {
-    logger().warn(":invokeMethod Identify, failed to extract Duration arg");
-  }
-  return result;
+  return answerIdentify(methodName, inArgs, logger(), [this](unsigned int tenths) {
+    return controller()->identifyAllPhysicalDisks(tenths);
+  });
 }
 
 }  // namespace ZEL

@@ -44,8 +44,7 @@ unsigned short portType(const VeloraArrayControllerData& data) {
 
 ZEL_VLDAPort::ZEL_VLDAPort(Logger& logger, const std::string& nameSpace, int controllerNumber,
                            VeloraArrayController* controller)
-    : ArraySystemDevice(logger, nameSpace, controllerNumber, controller, kClassName, "DeviceID",
-                        BlankSerial::kReplaced) {}
+    : ArraySystemDevice(logger, nameSpace, controllerNumber, controller, kClassName, "DeviceID") {}
 
 CmpiCpp::CmpiInstance ZEL_VLDAPort::getInstance() {
   const VeloraArrayControllerData data = lastData();

@@ -31,8 +31,7 @@ const char* controllerTypeText(controllerTypeEnum type) {
 
 ZEL_VLPortController::ZEL_VLPortController(Logger& logger, const std::string& nameSpace,
                                            int controllerNumber, VeloraArrayController* controller)
-    : ArraySystemDevice(logger, nameSpace, controllerNumber, controller, kClassName, "DeviceID",
-                        BlankSerial::kKept) {}
+    : ArraySystemDevice(logger, nameSpace, controllerNumber, controller, kClassName, "DeviceID") {}
 
 CmpiCpp::CmpiInstance ZEL_VLPortController::getInstance() {
   const VeloraArrayControllerData data = lastData();

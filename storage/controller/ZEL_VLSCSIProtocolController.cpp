@@ -19,8 +19,7 @@ ZEL_VLSCSIProtocolController::ZEL_VLSCSIProtocolController(Logger& logger,
                                                            const std::string& nameSpace,
                                                            int controllerNumber,
                                                            VeloraArrayController* controller)
-    : ArraySystemDevice(logger, nameSpace, controllerNumber, controller, kClassName, "DeviceID",
-                        BlankSerial::kReplaced) {}
+    : ArraySystemDevice(logger, nameSpace, controllerNumber, controller, kClassName, "DeviceID") {}
 
 CmpiCpp::CmpiInstance ZEL_VLSCSIProtocolController::getInstance() {
   const VeloraArrayControllerData data = lastData();

@@ -21,8 +21,7 @@ const unsigned short kRoleTarget = 3;
 ZEL_VLSCSIProtocolEndpoint::ZEL_VLSCSIProtocolEndpoint(Logger& logger, const std::string& nameSpace,
                                                        int controllerNumber,
                                                        VeloraArrayController* controller)
-    : ArraySystemDevice(logger, nameSpace, controllerNumber, controller, kClassName, "Name",
-                        BlankSerial::kReplaced) {}
+    : ArraySystemDevice(logger, nameSpace, controllerNumber, controller, kClassName, "Name") {}
 
 CmpiCpp::CmpiInstance ZEL_VLSCSIProtocolEndpoint::getInstance() {
   const VeloraArrayControllerData data = lastData();

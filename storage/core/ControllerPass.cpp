@@ -1,14 +1,29 @@
 // The periodic worker's controller passes: each array controller's change detection, the
-// sizes of its change lists, and the posting of the consolidated storage status.
+// sizes of its change lists, the instances of the disks that came and went, and the posting
+// of the consolidated storage status.
 #include "core/ZELVeloraArrayProvider.h"
 
 #include "ZEL/ZELUtil.h"
 #include "controller/ZEL_VLArrayController.h"
+#include "controller/ZEL_VLArraySystem.h"
 #include "core/base/ControllerChangeLists.h"
+#include "core/base/ElementRemoval.h"
+#include "core/base/PendingInstances.h"
+#include "disks/DiskFamily.h"
 
 #include <cstddef>
+#include <memory>
 
 namespace ZEL {
+
+// What the passes of one run change in the collection, applied after the last pass: nothing
+// is added to or removed from the collection while it is walked.
+struct WorkerChanges {
+  // The elements to delete, with every association that names them.
+  std::vector<CmpiCpp::CmpiObjectPath> instancesToRemove;
+  // The instances each creation step made, in making order; freed unless handed over.
+  std::vector<std::unique_ptr<PendingInstances>> instancesToAdd;
+};
 
 namespace {
 
@@ -48,32 +63,102 @@ const ListSize kListSizes[] = {
      &sizeOf<PhysicalDisks, &Lists::pathChangedPhysicalDisks>},
 };
 
+// Whether a pass saw enclosures, logical disks or physical disks come or go.
+bool hasMembershipChanges(const ControllerChangeLists& lists) {
+  return !lists.newEnclosures.empty() || !lists.newLogicalDisks.empty() ||
+         !lists.newPhysicalDisks.empty() || !lists.removedEnclosures.empty() ||
+         !lists.removedLogicalDisks.empty() || !lists.removedPhysicalDisks.empty();
+}
+
+int count(std::size_t size) {
+  return static_cast<int>(size);
+}
+
 }  // namespace
 
 void ZELVeloraArrayProvider::_controllerPasses(const CmpiCpp::CmpiContext& context,
                                                bool indicationsEnabled) {
   ControllerChangeLists lists;
+  WorkerChanges changes;
   // The collection does not change during the passes: everything is only listed.
   for (unsigned index = 0; index < _collection.size(); ++index) {
     if (auto* controller =
             dynamic_cast<ZEL_VLArrayController*>(_collection.getManagedInstance(index))) {
-      _controllerPass(*controller, context, indicationsEnabled, lists);
+      _controllerPass(*controller, context, indicationsEnabled, lists, changes);
     }
   }
+  _applyChanges(changes);
 }
 
 void ZELVeloraArrayProvider::_controllerPass(ZEL_VLArrayController& controller,
                                              const CmpiCpp::CmpiContext& context,
-                                             bool indicationsEnabled,
-                                             ControllerChangeLists& lists) {
+                                             bool indicationsEnabled, ControllerChangeLists& lists,
+                                             WorkerChanges& changes) {
   _logger.info("handling controller");
   lists.clear();
   controller.manageDynamic(indicationsEnabled, context, lists);
   _logger.info("returned from manage dynamic");
   _logChangeListSizes(lists);
-  // The creation of new enclosure, disk and logical-drive instances, the removal of the
-  // vanished ones and the path and membership changes (against lists.previous...) go here
-  // once those instance classes exist.
+  if (hasMembershipChanges(lists)) _createAndRemove(controller, lists, changes);
+  // The enclosures' and logical drives' creation and removal and the path and membership
+  // changes (against lists.previous...) go here once those instance classes exist.
+}
+
+void ZELVeloraArrayProvider::_createAndRemove(const ZEL_VLArrayController& controller,
+                                              const ControllerChangeLists& lists,
+                                              WorkerChanges& changes) {
+  const int controllerNumber = controller.getControllerNumber();
+  ZEL_VLArraySystem* arraySystem = nullptr;
+  for (unsigned index = 0; index < _collection.size(); ++index) {
+    auto* system = dynamic_cast<ZEL_VLArraySystem*>(_collection.getManagedInstance(index));
+    if (system != nullptr && system->getControllerNumber() == controllerNumber) {
+      _logger.info("found vlArraySystem");
+      arraySystem = system;
+    }
+  }
+  const DiskFamily disks(_logger, PROVIDER_NAMESPACE);
+  for (CmpiCpp::CmpiObjectPath& path :
+       disks.elementsOf(_collection, controllerNumber, lists.removedPhysicalDisks)) {
+    changes.instancesToRemove.push_back(std::move(path));
+  }
+  std::vector<DiskPathRecord> spareDiskPaths;
+  std::vector<DiskPathRecord> nonSpareDiskPaths;
+  disks.currentDiskPaths(_collection, controllerNumber, lists.physicalDisks, spareDiskPaths,
+                         nonSpareDiskPaths);
+  auto created = std::make_unique<PendingInstances>();
+  _logger.info("calling createPhysical");
+  _createAllPhysicalDiskInstances(controllerNumber, controller.getController(),
+                                  lists.newPhysicalDisks, arraySystem, spareDiskPaths,
+                                  nonSpareDiskPaths, *created);
+  _logger.info("return from create physical");
+  changes.instancesToAdd.push_back(std::move(created));
+}
+
+void ZELVeloraArrayProvider::_applyChanges(WorkerChanges& changes) {
+  std::vector<CmpiCpp::CmpiObjectPath> associations;
+  if (!changes.instancesToRemove.empty()) {
+    associations = associationsNaming(_collection, changes.instancesToRemove);
+  }
+  _logger.info("removing association instances %d:", count(associations.size()));
+  _deleteInstances(associations);
+  _logger.info("removing instances %d:", count(changes.instancesToRemove.size()));
+  _deleteInstances(changes.instancesToRemove);
+  std::size_t added = 0;
+  for (const std::unique_ptr<PendingInstances>& made : changes.instancesToAdd) {
+    added += made->size();
+  }
+  _logger.info("adding instances %d:", count(added));
+  for (const std::unique_ptr<PendingInstances>& made : changes.instancesToAdd) {
+    made->handTo(_collection);
+  }
+}
+
+void ZELVeloraArrayProvider::_deleteInstances(const std::vector<CmpiCpp::CmpiObjectPath>& paths) {
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    _logger.info("removing instance %d:", count(i));
+    _collection.deleteInstance(paths[i]);
+    _logger.info("removed instance %d:", count(i));
+  }
 }
 
 void ZELVeloraArrayProvider::_logChangeListSizes(const ControllerChangeLists& lists) {

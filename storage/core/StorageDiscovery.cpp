@@ -36,6 +36,7 @@ void ZELVeloraArrayProvider::_cmpiManagedInstanceFactory() {
     const ControllerModel model =
         controllers.add(collection, controllerNumber, controller, computerSystemPath);
     arraySystems.push_back(model.arraySystem);
+    _discoverPhysicalDisks(controllerNumber, controller, model.arraySystem);
     controller = _internalVLControllerMRA->getNextData(controller);
   }
 }

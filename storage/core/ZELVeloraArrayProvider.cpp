@@ -2,6 +2,7 @@
 
 #include "InternalVeloraArrayControllerMRA.h"
 #include "controller/ZEL_VLArraySystem.h"
+#include "disks/ZEL_VLDiskDrive.h"
 
 #include "CmpiCpp/CmpiMethodResult.h"
 #include "CmpiCpp/CmpiStatus.h"
@@ -79,6 +80,11 @@ int ZELVeloraArrayProvider::invokeInstanceMethod(const CmpiCpp::CmpiObjectPath& 
   if (className == CmpiCpp::CmpiName("ZEL_VLArraySystem")) {
     if (auto* arraySystem = dynamic_cast<ZEL_VLArraySystem*>(instance)) {
       return arraySystem->invokeMethod(method, in);
+    }
+  }
+  if (className == CmpiCpp::CmpiName(ZEL_VLDiskDrive::kClassName)) {
+    if (auto* diskDrive = dynamic_cast<ZEL_VLDiskDrive*>(instance)) {
+      return diskDrive->invokeMethod(method, in);
     }
   }
   throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);

@@ -20,12 +20,16 @@
 
 class InternalVeloraArrayControllerMRA;
 class VeloraArrayController;
+class VeloraArrayPhysicalDisk;
 
 namespace ZEL {
 
+class PendingInstances;
 class ZEL_VLArrayController;
 class ZEL_VLArraySystem;
 struct ControllerChangeLists;
+struct DiskPathRecord;
+struct WorkerChanges;
 
 extern const std::string PROVIDER_NAME;
 // The namespace of every storage class (kStorageNamespace).
@@ -60,6 +64,19 @@ class ZELVeloraArrayProvider : public CollectionProvider {
   void _cmpiManagedInstanceFactory();
   // Stores a controller's last snapshots and consumed counters.
   void _storeBaselines(VeloraArrayController* controller);
+  // The discovery's disk step for one controller: the instances of its last polled disks,
+  // handed to the collection once all are made.
+  void _discoverPhysicalDisks(int controllerNumber, VeloraArrayController* controller,
+                              ZEL_VLArraySystem* arraySystem);
+  // Makes the instances of every disk of `disks` of controller `controllerNumber`, in list
+  // order, into `managedInstances` (DiskFamily), and records the spare and data disks' paths.
+  // Touches neither the collection nor anything made before.
+  void _createAllPhysicalDiskInstances(int controllerNumber, VeloraArrayController* controller,
+                                       std::vector<VeloraArrayPhysicalDisk> disks,
+                                       ZEL_VLArraySystem* arraySystem,
+                                       std::vector<DiskPathRecord>& spareDiskPaths,
+                                       std::vector<DiskPathRecord>& nonSpareDiskPaths,
+                                       PendingInstances& managedInstances);
   // One run of "PerformWork"; returns 0. It reads the indications and heartbeat switches
   // once, at its start, and hands that value of the indications switch to every step below.
   int _backgroundWorker(const CmpiCpp::CmpiContext& context);
@@ -67,7 +84,16 @@ class ZELVeloraArrayProvider : public CollectionProvider {
   // the provider lock).
   void _controllerPasses(const CmpiCpp::CmpiContext& context, bool indicationsEnabled);
   void _controllerPass(ZEL_VLArrayController& controller, const CmpiCpp::CmpiContext& context,
-                       bool indicationsEnabled, ControllerChangeLists& lists);
+                       bool indicationsEnabled, ControllerChangeLists& lists,
+                       WorkerChanges& changes);
+  // A pass's creation step: lists the removed disks' instances and makes the new disks'.
+  void _createAndRemove(const ZEL_VLArrayController& controller, const ControllerChangeLists& lists,
+                        WorkerChanges& changes);
+  // After the passes: deletes the listed instances with every association that names them,
+  // then hands the made instances to the collection.
+  void _applyChanges(WorkerChanges& changes);
+  // Deletes every instance of each path in order, logging the path's index.
+  void _deleteInstances(const std::vector<CmpiCpp::CmpiObjectPath>& paths);
   void _logChangeListSizes(const ControllerChangeLists& lists);
   // The consolidated storage status instances, built under the lock; posted after it is
   // released.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -602,6 +603,28 @@ TEST(SampleFiles, FaultsFileDiffersOnlyByAFailedDiskAndAFailedFan) {
   ASSERT_TRUE(readInteger(sample[*fan], before) && readInteger(faults[*fan], after));
   EXPECT_EQ(before, 0x8001) << "a healthy fan fails";
   EXPECT_TRUE(after == 0x8002 || after == 0x8003) << after;
+}
+
+// Disks without serial number are named by their place; one on each controller at the same
+// box and bay shows the controller number keeping them apart.
+TEST(SampleServer, EachControllerHasADiskWithoutSerialNumberAtTheSamePlace) {
+  const Json doc = load(kSample);
+  std::vector<std::set<std::pair<long long, long long>>> places;
+  for (const auto& c : doc.at("storage").at("controllers")) {
+    std::set<std::pair<long long, long long>> serialLess;
+    const Json& disks = c.value("physicalDisks", Json::array());
+    for (size_t i = 0; i < disks.size(); ++i) {
+      if (!disks[i].value("serialNumber", "").empty()) continue;
+      serialLess.insert({integer(disks[i], "enclosureBoxNumber", 0),
+                         integer(disks[i], "bay", static_cast<long long>(i) + 1)});
+    }
+    places.push_back(serialLess);
+  }
+  ASSERT_EQ(places.size(), 2u);
+  std::vector<std::pair<long long, long long>> shared;
+  std::set_intersection(places[0].begin(), places[0].end(), places[1].begin(), places[1].end(),
+                        std::back_inserter(shared));
+  EXPECT_FALSE(shared.empty());
 }
 
 TEST(SampleServer, ExercisesTheWholeModel) {

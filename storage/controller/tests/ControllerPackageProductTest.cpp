@@ -149,13 +149,18 @@ TEST_P(VLPhysicalPackageTest, UnreadableSerialNumberLeavesOutSerialNumberAndName
   EXPECT_EQ(sortedNames(className()), std::vector<std::string>{packagePath(className(), tag)});
 }
 
-TEST_P(VLPhysicalPackageTest, EmptySerialNumberIsReportedAsReadButTagFallsBack) {
-  load(description({healthyWith(R"("serialNumber": "")")}));
-  std::vector<std::string> expected = healthyPackageLines(className());
-  expected = with(expected, "Tag", R"(string Tag = "PCISLOT-0500030000000000-1")");
-  expected = with(expected, "SerialNumber", R"(string SerialNumber = "")");
-  expected = with(expected, "Name", R"(string Name = "")");
-  EXPECT_EQ(onlyInstance(className()), expected);
+// An empty or blank serial counts as none: the Tag falls back and SerialNumber
+// is left out, as for "NoSerialNum"; Name keeps the serial as read.
+TEST_P(VLPhysicalPackageTest, EmptyOrBlankSerialNumberIsLeftOutAndTagFallsBack) {
+  for (const std::string serial : {"", "   "}) {
+    SCOPED_TRACE("'" + serial + "'");
+    om.reset();
+    load(description({healthyWith("\"serialNumber\": \"" + serial + "\"")}));
+    std::vector<std::string> expected = healthyPackageLines(className());
+    expected = with(expected, "Tag", R"(string Tag = "PCISLOT-0500030000000000-1")");
+    expected = with(expected, "Name", "string Name = \"" + serial + "\"");
+    EXPECT_EQ(onlyInstance(className()), without(expected, {"SerialNumber"}));
+  }
 }
 
 TEST_P(VLPhysicalPackageTest, UnreadableManufacturerOrModelLeavesOutThatPropertyAlone) {

@@ -107,14 +107,20 @@ TEST_F(VLPortControllerTest, HealthyControllerHasEveryPropertyInOrder) {
   EXPECT_EQ(got(path), kHealthyPortControllerLines);
 }
 
-TEST_F(VLPortControllerTest, EmptySerialNumberIsTheDeviceIdAsRead) {
-  load(description({healthyWith(R"("serialNumber": "")")}));
-  const std::string systemName = "PCISLOT-0500030000000000-1";
-  const std::string path = portControllerPath(systemName, "");
-  EXPECT_EQ(sortedNames(kPortController), std::vector<std::string>{path});
-  EXPECT_EQ(got(path), with(kHealthyPortControllerLines,
-                            {{"SystemName", "string SystemName = \"" + systemName + "\""},
-                             {"DeviceID", R"(string DeviceID = "")"}}));
+// An empty or blank serial counts as none: the DeviceID falls back to the
+// numbered class name, as the direct-attach port and the SCSI classes do.
+TEST_F(VLPortControllerTest, EmptyOrBlankSerialNumberGivesTheNumberedDeviceId) {
+  for (const char* serial : {R"("serialNumber": "")", R"("serialNumber": "   ")"}) {
+    SCOPED_TRACE(serial);
+    om.reset();
+    load(description({healthyWith(serial)}));
+    const std::string systemName = "PCISLOT-0500030000000000-1";
+    const std::string path = portControllerPath(systemName, "ZEL_VLPortController-1");
+    EXPECT_EQ(sortedNames(kPortController), std::vector<std::string>{path});
+    EXPECT_EQ(got(path), with(kHealthyPortControllerLines,
+                              {{"SystemName", "string SystemName = \"" + systemName + "\""},
+                               {"DeviceID", R"(string DeviceID = "ZEL_VLPortController-1")"}}));
+  }
 }
 
 TEST_F(VLPortControllerTest, UnreadableSerialNumberGivesTheNumberedDeviceId) {

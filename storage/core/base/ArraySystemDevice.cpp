@@ -4,14 +4,12 @@ namespace ZEL {
 
 ArraySystemDevice::ArraySystemDevice(Logger& logger, const std::string& nameSpace,
                                      int controllerNumber, VeloraArrayController* controller,
-                                     const char* className, const char* idKey,
-                                     BlankSerial blankSerial)
+                                     const char* className, const char* idKey)
     : ControllerElement(logger, nameSpace, controllerNumber, controller, className),
-      _idKey(idKey),
-      _blankSerial(blankSerial) {}
+      _idKey(idKey) {}
 
 KeyList ArraySystemDevice::keys(const VeloraArrayControllerData& data) const {
-  return arraySystemDeviceKeys(data, controllerNumber(), className(), _idKey, _blankSerial);
+  return arraySystemDeviceKeys(data, controllerNumber(), className(), _idKey);
 }
 
 }  // namespace ZEL

@@ -20,14 +20,12 @@ namespace ZEL {
 class ArraySystemDevice : public ControllerElement {
  protected:
   ArraySystemDevice(Logger& logger, const std::string& nameSpace, int controllerNumber,
-                    VeloraArrayController* controller, const char* className, const char* idKey,
-                    BlankSerial blankSerial);
+                    VeloraArrayController* controller, const char* className, const char* idKey);
 
   KeyList keys(const VeloraArrayControllerData& data) const override;
 
  private:
   const char* const _idKey;
-  const BlankSerial _blankSerial;
 };
 
 }  // namespace ZEL

@@ -15,7 +15,7 @@ const unsigned short kRemovalNotApplicable = 2;
 void addSerialNumber(const CmpiCpp::CmpiInstance& instance, const VeloraArrayControllerData& data) {
   std::string serialNumber;
   if (data.getControllerSerialNumber(serialNumber) != 0) return;
-  if (serialNumber.find(kNoSerialNumber) == std::string::npos) {
+  if (hasSerialNumber(serialNumber) && serialNumber.find(kNoSerialNumber) == std::string::npos) {
     instance.addProperty("SerialNumber", serialNumber);
   }
   instance.addProperty("Name", serialNumber);

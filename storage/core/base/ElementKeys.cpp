@@ -36,28 +36,32 @@ KeyList arrayControllerKeys(const VeloraArrayControllerData& data, int controlle
 }
 
 std::string controllerDeviceId(const VeloraArrayControllerData& data, int controllerNumber,
-                               const char* className, BlankSerial blank) {
+                               const char* className) {
   std::string serialNumber;
-  if (data.getControllerSerialNumber(serialNumber) == 0 &&
-      (blank == BlankSerial::kKept || hasSerialNumber(serialNumber))) {
+  if (data.getControllerSerialNumber(serialNumber) == 0 && hasSerialNumber(serialNumber)) {
     return serialNumber;
   }
   return std::string(className) + "-" + std::to_string(controllerNumber);
 }
 
 KeyList arraySystemDeviceKeys(const VeloraArrayControllerData& data, int controllerNumber,
-                              const char* className, const char* idKey, BlankSerial blank) {
+                              const char* className, const char* idKey) {
   return KeyList(className)
       .addCreationClassName()
       .add("SystemCreationClassName", kArraySystemClass)
       .add("SystemName", makeControllerId(data, controllerNumber))
-      .add(idKey, controllerDeviceId(data, controllerNumber, className, blank));
+      .add(idKey, controllerDeviceId(data, controllerNumber, className));
 }
 
 KeyList diskDriveKeys(const VeloraArrayControllerData& data, int controllerNumber,
                       const VeloraArrayPhysicalDisk& disk) {
   return systemFirstDeviceKeys(data, controllerNumber, kDiskDriveClass,
                                diskDeviceId(controllerNumber, disk));
+}
+
+KeyList storageExtentKeys(const VeloraArrayControllerData& data, int controllerNumber,
+                          const VeloraArrayPhysicalDisk& disk) {
+  return systemFirstDeviceKeys(data, controllerNumber, kStorageExtentClass, extentDeviceId(disk));
 }
 
 KeyList storageVolumeKeys(const VeloraArrayControllerData& data, int controllerNumber,

@@ -23,6 +23,7 @@ namespace ZEL {
 inline constexpr char kArraySystemClass[] = "ZEL_VLArraySystem";
 inline constexpr char kArrayControllerClass[] = "ZEL_VLArrayController";
 inline constexpr char kDiskDriveClass[] = "ZEL_VLDiskDrive";
+inline constexpr char kStorageExtentClass[] = "ZEL_VLStorageExtent";
 inline constexpr char kStorageVolumeClass[] = "ZEL_VLStorageVolume";
 inline constexpr char kStorageEnclosureClass[] = "ZEL_VLStorageEnclosure";
 inline constexpr char kEnclosureProcessorClass[] = "ZEL_VLStorageEnclosureProcessor";
@@ -35,26 +36,26 @@ KeyList controllerKeys(const VeloraArrayControllerData& data, int controllerNumb
 // ZEL_VLArrayController: CreationClassName, Name.
 KeyList arrayControllerKeys(const VeloraArrayControllerData& data, int controllerNumber);
 
-// What a device identifier made from the controller's serial number does with
-// a serial number read as blank (or empty).
-enum class BlankSerial { kKept, kReplaced };
-
 // The controller's serial number as read; `className`-<controller number>
-// when it cannot be read, and with BlankSerial::kReplaced also when it is
-// blank.
+// when it cannot be read or is blank (or empty).
 std::string controllerDeviceId(const VeloraArrayControllerData& data, int controllerNumber,
-                               const char* className, BlankSerial blank);
+                               const char* className);
 
 // A device of the controller's array system: CreationClassName = `className`,
 // SystemCreationClassName = "ZEL_VLArraySystem", SystemName = the controller
 // identifier, `idKey` = controllerDeviceId.
 KeyList arraySystemDeviceKeys(const VeloraArrayControllerData& data, int controllerNumber,
-                              const char* className, const char* idKey, BlankSerial blank);
+                              const char* className, const char* idKey);
 
 // ZEL_VLDiskDrive: SystemCreationClassName, CreationClassName, SystemName,
 // DeviceID (diskDeviceId).
 KeyList diskDriveKeys(const VeloraArrayControllerData& data, int controllerNumber,
                       const VeloraArrayPhysicalDisk& disk);
+
+// ZEL_VLStorageExtent: SystemCreationClassName, CreationClassName,
+// SystemName, DeviceID (extentDeviceId).
+KeyList storageExtentKeys(const VeloraArrayControllerData& data, int controllerNumber,
+                          const VeloraArrayPhysicalDisk& disk);
 
 // ZEL_VLStorageVolume: SystemCreationClassName, CreationClassName,
 // SystemName, DeviceID (the logical drive's serial number, unchanged).

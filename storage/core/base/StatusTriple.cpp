@@ -24,11 +24,15 @@ void addStatusTriple(const CmpiCpp::CmpiInstance& instance, const StatusTriple& 
   instance.addProperty("StatusDescriptions", stringArray({status.description}));
 }
 
-void addStatusAndEnabledState(const CmpiCpp::CmpiInstance& instance, const StatusTriple& status) {
-  addStatusTriple(instance, status);
+void addEnabledState(const CmpiCpp::CmpiInstance& instance) {
   instance.addProperty("EnabledDefault", kEnabledDefaultEnabled);
   instance.addProperty("EnabledState", kEnabledStateNotApplicable);
   instance.addProperty("RequestedState", kRequestedStateNotApplicable);
+}
+
+void addStatusAndEnabledState(const CmpiCpp::CmpiInstance& instance, const StatusTriple& status) {
+  addStatusTriple(instance, status);
+  addEnabledState(instance);
 }
 
 StatusTriple controllerStatusTriple(const VeloraArrayControllerData& data,

@@ -28,8 +28,11 @@ StatusTriple statusTriple(operationalStatus status, std::string description);
 // Adds HealthState, OperationalStatus and StatusDescriptions, in that order.
 void addStatusTriple(const CmpiCpp::CmpiInstance& instance, const StatusTriple& status);
 
-// The status triple, then EnabledDefault 2 (enabled), EnabledState 5 and
-// RequestedState 12 (both not applicable).
+// EnabledDefault 2 (enabled), EnabledState 5 and RequestedState 12 (both not
+// applicable), in that order.
+void addEnabledState(const CmpiCpp::CmpiInstance& instance);
+
+// The status triple, then the enabled state (addEnabledState).
 void addStatusAndEnabledState(const CmpiCpp::CmpiInstance& instance, const StatusTriple& status);
 
 // The descriptions an element gives its controller's operational status.

@@ -24,11 +24,6 @@ std::string hwLocation(const VeloraArrayControllerData& data, const char* extern
   return prefix + ZELPhysloc::physlocToHWLocation(location);
 }
 
-template <class Number>
-std::string numberedName(int controllerNumber, Number number) {
-  return std::to_string(controllerNumber) + "-" + std::to_string(number);
-}
-
 }  // namespace
 
 bool hasSerialNumber(const std::string& serialNumber) {
@@ -94,10 +89,16 @@ CmpiCpp::CmpiObjectPath makeArrayControllerPath(const VeloraArrayControllerData&
 }
 
 std::string diskDeviceId(int controllerNumber, const VeloraArrayPhysicalDisk& disk) {
+  if (!hasSerialNumber(disk.getSerialNumber())) {
+    return std::to_string(controllerNumber) + "-" + extentDeviceId(disk);
+  }
+  return extentDeviceId(disk);
+}
+
+std::string extentDeviceId(const VeloraArrayPhysicalDisk& disk) {
   const std::string serial = removeWhitespace(disk.getSerialNumber());
   if (serial.empty()) {
-    return numberedName(controllerNumber, disk.getEnclosureBoxNumber()) + ":" +
-           std::to_string(disk.getBay());
+    return std::to_string(disk.getEnclosureBoxNumber()) + ":" + std::to_string(disk.getBay());
   }
   return removeWhitespace(disk.getModel()) + "-" + serial;
 }

@@ -60,9 +60,14 @@ CmpiCpp::CmpiObjectPath makeDiskDrivePath(const VeloraArrayControllerData& data,
                                           int controllerNumber,
                                           const VeloraArrayPhysicalDisk& disk);
 
-// The DeviceID of a disk's drive and extent: model and serial words joined
+// The DeviceID of a disk's drive: model and serial words joined
 // ("model-serial"), or "n-box:bay" for a disk without a serial number.
 std::string diskDeviceId(int controllerNumber, const VeloraArrayPhysicalDisk& disk);
+
+// The DeviceID of a disk's extent: "model-serial" as the drive's, or
+// "box:bay" for a disk without a serial number (the extent's SystemName names
+// the controller).
+std::string extentDeviceId(const VeloraArrayPhysicalDisk& disk);
 
 // A disk is matched by serial number when either side has one, else by
 // enclosure box number and bay.
