@@ -3,6 +3,7 @@
 #include "InternalVeloraArrayControllerMRA.h"
 #include "controller/ZEL_VLArraySystem.h"
 #include "disks/ZEL_VLDiskDrive.h"
+#include "volumes/ZEL_VLStorageVolume.h"
 
 #include "CmpiCpp/CmpiMethodResult.h"
 #include "CmpiCpp/CmpiStatus.h"
@@ -85,6 +86,11 @@ int ZELVeloraArrayProvider::invokeInstanceMethod(const CmpiCpp::CmpiObjectPath& 
   if (className == CmpiCpp::CmpiName(ZEL_VLDiskDrive::kClassName)) {
     if (auto* diskDrive = dynamic_cast<ZEL_VLDiskDrive*>(instance)) {
       return diskDrive->invokeMethod(method, in);
+    }
+  }
+  if (className == CmpiCpp::CmpiName(ZEL_VLStorageVolume::kClassName)) {
+    if (auto* volume = dynamic_cast<ZEL_VLStorageVolume*>(instance)) {
+      return volume->invokeMethod(method, in);
     }
   }
   throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
