@@ -8,6 +8,8 @@
 #include "ZEL/ZELUtil.h"
 #include "controller/ControllerFamily.h"
 #include "core/base/CollectionSink.h"
+#include "volumes/PoolFamily.h"
+#include "volumes/StoragePoolRecord.h"
 
 #include <vector>
 
@@ -30,12 +32,17 @@ void ZELVeloraArrayProvider::_cmpiManagedInstanceFactory() {
   }
   CollectionSink collection(_collection);
   ControllerFamily controllers(_logger, PROVIDER_NAMESPACE);
+  PoolFamily pools(_logger, PROVIDER_NAMESPACE);
   std::vector<ZEL_VLArraySystem*> arraySystems;
   for (int controllerNumber = 1; controller != nullptr; ++controllerNumber) {
     _storeBaselines(controller);
     const ControllerModel model =
         controllers.add(collection, controllerNumber, controller, computerSystemPath);
     arraySystems.push_back(model.arraySystem);
+    // The two pools, their capabilities and associations; the volumes and the data disks
+    // are linked to the pool of array "1".
+    const std::vector<StoragePoolRecord> storagePools =
+        pools.add(collection, controllerNumber, controller, model.arraySystem);
     _discoverPhysicalDisks(controllerNumber, controller, model.arraySystem);
     controller = _internalVLControllerMRA->getNextData(controller);
   }
