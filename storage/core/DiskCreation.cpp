@@ -5,6 +5,7 @@
 #include "VeloraArrayController.h"
 #include "core/base/PendingInstances.h"
 #include "disks/DiskFamily.h"
+#include "volumes/PoolFamily.h"
 
 #include <vector>
 
@@ -28,9 +29,12 @@ void ZELVeloraArrayProvider::_createAllPhysicalDiskInstances(
   _logger.info("non spare disk path size %d:", count(nonSpareDiskPaths.size()));
   _logger.info("spare disk path size %d:", count(spareDiskPaths.size()));
   DiskFamily family(_logger, PROVIDER_NAMESPACE);
+  // The controller's pools are in the collection from the discovery's pool step on.
+  ZEL_VLStoragePool* storagePool =
+      PoolFamily::arrayPool(PoolFamily::poolsOf(_collection, controllerNumber));
   for (const VeloraArrayPhysicalDisk& disk : disks) {
-    family.add(managedInstances, controllerNumber, controller, disk, arraySystem, spareDiskPaths,
-               nonSpareDiskPaths);
+    family.add(managedInstances, controllerNumber, controller, disk, arraySystem, storagePool,
+               spareDiskPaths, nonSpareDiskPaths);
   }
   _logger.info("exiting _createAllPhysicalDiskInstances");
   _logger.info("non spare disk path size %d:", count(nonSpareDiskPaths.size()));

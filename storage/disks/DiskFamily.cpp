@@ -22,6 +22,8 @@
 #include "disks/ZEL_VLVeloraDrvCarrierAppInstalledFirmwareIdentity.h"
 #include "disks/ZEL_VLVeloraDrvCarrierBootldrElementFirmwareIdentity.h"
 #include "disks/ZEL_VLVeloraDrvCarrierBootldrInstalledFirmwareIdentity.h"
+#include "volumes/ZEL_VLStoragePool.h"
+#include "volumes/ZEL_VLStoragePoolStorageExtent.h"
 
 namespace ZEL {
 
@@ -104,7 +106,7 @@ DiskFamily::DiskFamily(Logger& logger, const std::string& nameSpace)
 
 DiskModel DiskFamily::add(InstanceSink& sink, int controllerNumber,
                           VeloraArrayController* controller, const VeloraArrayPhysicalDisk& disk,
-                          ZEL_VLArraySystem* arraySystem,
+                          ZEL_VLArraySystem* arraySystem, ZEL_VLStoragePool* storagePool,
                           std::vector<DiskPathRecord>& spareDiskPaths,
                           std::vector<DiskPathRecord>& nonSpareDiskPaths) {
   const std::string& ns = _namespace;
@@ -117,6 +119,9 @@ DiskModel DiskFamily::add(InstanceSink& sink, int controllerNumber,
   m.extent = sink.make<ZEL_VLStorageExtent>(log, ns, n, disk, c);
   sink.make<ZEL_VLArraySystemStorageExtent>(log, ns, arraySystem, m.extent);
   sink.make<ZEL_VLDiskDriveStorageExtent>(log, ns, m.drive, m.extent);
+  if (disk.getConfiguration() == kDataDisk && storagePool != nullptr) {
+    sink.make<ZEL_VLStoragePoolStorageExtent>(log, ns, storagePool, m.extent);
+  }
   recordPaths(disk, m.extent, spareDiskPaths, nonSpareDiskPaths);
   _addFirmware(sink, n, c, disk, arraySystem, m);
   m.package = sink.make<ZEL_VLDiskPhysicalPackage>(log, ns, n, disk, c);

@@ -9,7 +9,9 @@
 // firmware, each with its associations with the drive and the array system; the
 // physical package and its association with the drive; the drive location and
 // its association with the package; and for a disk with media statistics the
-// statistics and their association with the drive. The instances go to an
+// statistics and their association with the drive. A data disk's extent is
+// also made a member of the controller's storage pool, right after the extent's
+// associations. The instances go to an
 // InstanceSink, which owns them; the DiskModel that add answers holds
 // non-owning pointers to the elements. add also records the disk's paths with
 // its extent for the spare and data disks (DiskPathRecord).
@@ -46,6 +48,7 @@ class ZEL_VLDiskDriveLocation;
 class ZEL_VLDiskPhysicalPackage;
 class ZEL_VLMediaAccessStatData;
 class ZEL_VLStorageExtent;
+class ZEL_VLStoragePool;
 class ZEL_VLVeloraDriveCarrierAppFirmware;
 class ZEL_VLVeloraDriveCarrierBootldrFirmware;
 
@@ -76,12 +79,13 @@ class DiskFamily {
   DiskFamily(Logger& logger, const std::string& nameSpace);
 
   // Makes the instances of `disk` of controller `controllerNumber` into `sink`
-  // in the order above, the array-system associations to `arraySystem`; a spare
+  // in the order above, the array-system associations to `arraySystem`, a data
+  // disk's pool membership to `storagePool` (none when it is null); a spare
   // disk's record goes to `spareDiskPaths`, a data disk's to
   // `nonSpareDiskPaths`, any other disk records nothing.
   DiskModel add(InstanceSink& sink, int controllerNumber, VeloraArrayController* controller,
                 const VeloraArrayPhysicalDisk& disk, ZEL_VLArraySystem* arraySystem,
-                std::vector<DiskPathRecord>& spareDiskPaths,
+                ZEL_VLStoragePool* storagePool, std::vector<DiskPathRecord>& spareDiskPaths,
                 std::vector<DiskPathRecord>& nonSpareDiskPaths);
 
   // The paths of the elements of `collection` that belong to one of `removed`,

@@ -29,22 +29,26 @@ LogicalDriveElement::LogicalDriveElement(Logger& logger, const std::string& name
       _identity(identityOf(drive)) {}
 
 LogicalDriveElement::FoundDrive LogicalDriveElement::findDrive() {
-  std::vector<VeloraArrayLogicalDisk> drives;
-  controller()->getLastLogicalDisks(drives);
-  const int index = findLogicalDiskInVector(_identity.getSerialNumber(), drives);
-  if (index < 0) {
+  FoundDrive found = lastPolled();
+  if (found.index < 0) {
     logger().error("%s", kDriveGoneText);
     throw CmpiCpp::CmpiStatus(kDriveGone, kDriveGoneText);
   }
-  return FoundDrive{drives[static_cast<std::size_t>(index)], index};
+  return found;
 }
 
 std::optional<VeloraArrayLogicalDisk> LogicalDriveElement::lookUpDrive() const {
+  FoundDrive found = lastPolled();
+  if (found.index < 0) return std::nullopt;
+  return found.drive;
+}
+
+LogicalDriveElement::FoundDrive LogicalDriveElement::lastPolled() const {
   std::vector<VeloraArrayLogicalDisk> drives;
   controller()->getLastLogicalDisks(drives);
   const int index = findLogicalDiskInVector(_identity.getSerialNumber(), drives);
-  if (index < 0) return std::nullopt;
-  return drives[static_cast<std::size_t>(index)];
+  if (index < 0) return FoundDrive{VeloraArrayLogicalDisk(), index};
+  return FoundDrive{drives[static_cast<std::size_t>(index)], index};
 }
 
 }  // namespace ZEL

@@ -48,6 +48,10 @@ class LogicalDriveElement : public ControllerElement {
   const VeloraArrayLogicalDisk& identity() const { return _identity; }
 
  private:
+  // The drive in a fresh copy of the last polled logical drives; index -1
+  // and an empty record when it is gone.
+  FoundDrive lastPolled() const;
+
   const VeloraArrayLogicalDisk _identity;
 };
 

@@ -64,7 +64,8 @@ TEST_F(ControllerAssociationsTest, ArraySystemReachesEveryEndInCollectionOrder) 
   EXPECT_EQ(associatorClasses(kArraySystem),
             (Names{"ZEL_ComputerSystem", "ZEL_VLPhysicalPackage", "ZEL_VLFirmware",
                    "ZEL_VLFirmware", "ZEL_VLPortController", "ZEL_VLArrayController",
-                   "ZEL_VLDAPort", "ZEL_VLSCSIProtocolEndpoint", "ZEL_VLSCSIProtocolController"}));
+                   "ZEL_VLDAPort", "ZEL_VLSCSIProtocolEndpoint", "ZEL_VLSCSIProtocolController",
+                   "ZEL_VLPrimordialPool", "ZEL_VLStoragePool"}));
 }
 
 struct FilterCase {
@@ -94,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"ResultRole", {"", "", "", "InstalledSoftware"}, {"ZEL_VLFirmware"}},
         FilterCase{"RoleAndResultRole",
                    {"", "", "GroupComponent", "PartComponent"},
-                   {"ZEL_VLArrayController", "ZEL_VLDAPort", "ZEL_VLSCSIProtocolController"}},
+                   {"ZEL_VLArrayController", "ZEL_VLDAPort", "ZEL_VLSCSIProtocolController",
+                    "ZEL_VLPrimordialPool", "ZEL_VLStoragePool"}},
         FilterCase{"NoMatch", {"ZEL_VLArraySystemFirmware", "", "Dependent", ""}, {}}),
     [](const testing::TestParamInfo<FilterCase>& info) { return std::string(info.param.name); });
 
@@ -103,7 +105,8 @@ TEST_F(ControllerAssociationsTest, ReferencesFilterByClassAndRole) {
             (Names{"ZEL_VLArraySystemDAPort"}));
   EXPECT_EQ(referenceClasses(kArraySystem, {"", "", "GroupComponent", ""}),
             (Names{"ZEL_VLArraySystemArrayController", "ZEL_VLArraySystemDAPort",
-                   "ZEL_VLArraySystemSCSIProtocolController"}));
+                   "ZEL_VLArraySystemSCSIProtocolController", "ZEL_VLArraySystemPrimordialPool",
+                   "ZEL_VLArraySystemStoragePool"}));
 }
 
 // The key names of the first instance of an association class, in order.

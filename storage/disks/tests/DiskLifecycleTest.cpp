@@ -16,13 +16,15 @@ const char* const kAutoStart = "root/nvt:ZEL_AutoStartVeloraArray.ProviderName=\
 
 typedef std::vector<std::string> Names;
 
-// The classes of one disk with every instance a disk can have, in making order.
+// The classes of one disk with every instance a disk can have, in making order (a data
+// disk, whose extent is a member of the storage pool).
 const Names kFullDiskRows = {
     "ZEL_VLDiskDrive",
     "ZEL_VLArraySystemDiskDrive",
     "ZEL_VLStorageExtent",
     "ZEL_VLArraySystemStorageExtent",
     "ZEL_VLDiskDriveStorageExtent",
+    "ZEL_VLStoragePoolStorageExtent",
     "ZEL_VLDiskDriveFirmware",
     "ZEL_VLDiskDriveDiskDriveFirmware",
     "ZEL_VLVeloraDriveCarrierAppFirmware",
@@ -39,7 +41,8 @@ const Names kFullDiskRows = {
     "ZEL_VLDiskDriveMediaAccessStatData",
 };
 
-// A disk without serial number: no firmware, no carrier firmware, no statistics.
+// A disk without serial number: no firmware, no carrier firmware, no statistics, no pool
+// membership.
 const Names kBareDiskRows = {
     "ZEL_VLDiskDrive",
     "ZEL_VLArraySystemDiskDrive",
@@ -130,6 +133,7 @@ TEST_F(DiskLifecycleTest, DiscoveryMakesEachDisksInstancesInOrder) {
   Names spare = kBareDiskRows;
   spare.insert(spare.begin() + 5, {"ZEL_VLDiskDriveFirmware", "ZEL_VLDiskDriveDiskDriveFirmware"});
   Names bare = kBareDiskRows;
+  bare.insert(bare.begin() + 5, "ZEL_VLStoragePoolStorageExtent");
   bare.insert(bare.end(), {"ZEL_VLMediaAccessStatData", "ZEL_VLDiskDriveMediaAccessStatData"});
   EXPECT_EQ(madeClasses(logText()), concat({kFullDiskRows, spare, bare}));
   for (const std::string& className : allDiskClasses()) {
@@ -157,7 +161,7 @@ TEST_F(DiskLifecycleTest, DiscoveryLogsTheDiskStepAndHandsOverOnceAllAreMade) {
                           "after _createAllPhysicalDiskInstances",
                           "spare disk path size: 1",
                           "non spare disk path size: 2",
-                          "managedInstances size 41:",
+                          "managedInstances size 43:",
                           "managedInstances size 0:"};
   ASSERT_GE(lines.end() - start, static_cast<long>(expected.size()));
   EXPECT_EQ(Names(start, start + static_cast<long>(expected.size())), expected);
@@ -170,7 +174,7 @@ TEST_F(DiskLifecycleTest, DiskAddedToTheDescriptionIsServedAfterOneRun) {
   const Names lines = providerLines(performWork());
   const auto calling = std::find(lines.begin(), lines.end(), "calling createPhysical");
   const auto made = std::find(lines.begin(), lines.end(), "return from create physical");
-  const auto adding = std::find(lines.begin(), lines.end(), "adding instances 19:");
+  const auto adding = std::find(lines.begin(), lines.end(), "adding instances 20:");
   EXPECT_LT(calling, made);
   EXPECT_LT(made, adding);
   EXPECT_NE(adding, lines.end());
@@ -223,9 +227,10 @@ TEST_F(DiskLifecycleTest, RemovedDiskTakesEveryInstanceAndAssociationAndMayRetur
   load(server({controller("PSN1", {kSpareDisk})}));
   const Names lines = providerLines(performWork());
   // Eight elements (drive, extent, three firmware, package, location, statistics) and the
-  // eleven associations, the two Installed ones through their carrier end.
+  // twelve associations, the two Installed ones through their carrier end and the pool
+  // membership through the extent.
   // Both ends of seven associations leave, so those are listed twice.
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "removing association instances 18:"),
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "removing association instances 19:"),
             lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "removing instances 8:"), lines.end());
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "found disk carrier firmware to remove"), 2);
