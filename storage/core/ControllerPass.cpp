@@ -10,6 +10,7 @@
 #include "core/base/ElementRemoval.h"
 #include "core/base/PendingInstances.h"
 #include "disks/DiskFamily.h"
+#include "volumes/ZEL_VLStorageSpecificCollection.h"
 
 #include <cstddef>
 #include <memory>
@@ -170,6 +171,12 @@ void ZELVeloraArrayProvider::_logChangeListSizes(const ControllerChangeLists& li
 std::vector<CmpiCpp::CmpiInstance> ZELVeloraArrayProvider::_consolidatedStatus() {
   // The storage-specific collection builds the consolidated status; without it (and always
   // when there is no controller) there is nothing to post.
+  for (unsigned index = 0; index < _collection.size(); ++index) {
+    if (auto* collection =
+            dynamic_cast<ZEL_VLStorageSpecificCollection*>(_collection.getManagedInstance(index))) {
+      return {collection->getInstance()};
+    }
+  }
   return {};
 }
 

@@ -8,6 +8,7 @@
 #include "ZEL/ZELUtil.h"
 #include "controller/ControllerFamily.h"
 #include "core/base/CollectionSink.h"
+#include "volumes/CollectionFamily.h"
 #include "volumes/PoolFamily.h"
 #include "volumes/StoragePoolRecord.h"
 
@@ -46,6 +47,7 @@ void ZELVeloraArrayProvider::_cmpiManagedInstanceFactory() {
     _discoverPhysicalDisks(controllerNumber, controller, model.arraySystem);
     controller = _internalVLControllerMRA->getNextData(controller);
   }
+  CollectionFamily::add(collection, _logger, PROVIDER_NAMESPACE, computerSystemPath, arraySystems);
 }
 
 void ZELVeloraArrayProvider::_storeBaselines(VeloraArrayController* controller) {

@@ -5,6 +5,8 @@
 #include "alerts/StorageAlertRecords.h"
 #include "alerts/ZEL_VeloraArrayIndication.h"
 #include "controller/ZEL_VLArraySystem.h"
+#include "volumes/ZEL_VLStorageRedundancySet.h"
+#include "volumes/ZEL_VLStorageSpecificCollection.h"
 
 namespace ZEL {
 
@@ -43,11 +45,26 @@ int ZELVeloraArrayProvider::_backgroundWorker(const CmpiCpp::CmpiContext& contex
 
 void ZELVeloraArrayProvider::_recomputeStatus(const CmpiCpp::CmpiContext& context,
                                               bool indicationsEnabled) {
+  std::vector<ZEL_VLArraySystem*> arraySystems;
+  ZEL_VLStorageSpecificCollection* storageCollection = nullptr;
+  std::vector<ZEL_VLStorageRedundancySet*> redundancySets;
   for (unsigned index = 0; index < _collection.size(); ++index) {
-    if (auto* arraySystem =
-            dynamic_cast<ZEL_VLArraySystem*>(_collection.getManagedInstance(index))) {
+    CmpiManagedInstance* instance = _collection.getManagedInstance(index);
+    if (auto* arraySystem = dynamic_cast<ZEL_VLArraySystem*>(instance)) {
       arraySystem->manageDynamic(indicationsEnabled, context);
+      arraySystems.push_back(arraySystem);
+    } else if (auto* found = dynamic_cast<ZEL_VLStorageSpecificCollection*>(instance)) {
+      storageCollection = found;
+    } else if (auto* set = dynamic_cast<ZEL_VLStorageRedundancySet*>(instance)) {
+      redundancySets.push_back(set);
     }
+  }
+  // Without a controller there is no consolidated collection and nothing to recompute.
+  if (storageCollection != nullptr) {
+    storageCollection->manageDynamic(indicationsEnabled, context, arraySystems);
+  }
+  for (ZEL_VLStorageRedundancySet* set : redundancySets) {
+    set->manageDynamic(indicationsEnabled, context);
   }
 }
 

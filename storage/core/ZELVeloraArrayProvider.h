@@ -100,7 +100,9 @@ class ZELVeloraArrayProvider : public CollectionProvider {
   std::vector<CmpiCpp::CmpiInstance> _consolidatedStatus();
   void _postConsolidatedStatus(const CmpiCpp::CmpiContext& context,
                                const std::vector<CmpiCpp::CmpiInstance>& statuses);
-  // Lets every array system recompute its status (under the provider lock).
+  // Lets every array system recompute its status, then the consolidated collection (with
+  // the array systems in collection order) and every redundancy set (under the provider
+  // lock).
   void _recomputeStatus(const CmpiCpp::CmpiContext& context, bool indicationsEnabled);
   // Any method but "PerformWork", on the instance the path names.
   int invokeInstanceMethod(const CmpiCpp::CmpiObjectPath& path, const CmpiCpp::CmpiName& method,

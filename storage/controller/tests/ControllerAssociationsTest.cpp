@@ -47,12 +47,13 @@ class ControllerAssociationsTest : public StorageFixture {
 typedef std::vector<std::string> Names;
 
 TEST_F(ControllerAssociationsTest, HostComputerSystemReachesTwoElementsPerController) {
-  EXPECT_EQ(associatorClasses(kComputerSystem),
-            (Names{"ZEL_VLArraySystem", "ZEL_VLPortController"}));
+  EXPECT_EQ(associatorClasses(kComputerSystem), (Names{"ZEL_VLArraySystem", "ZEL_VLPortController",
+                                                       "ZEL_VLStorageSpecificCollection"}));
   EXPECT_EQ(referenceClasses(kComputerSystem),
-            (Names{"ZEL_VLComputerSystemArraySystem", "ZEL_VLComputerSystemPortController"}));
+            (Names{"ZEL_VLComputerSystemArraySystem", "ZEL_VLComputerSystemPortController",
+                   "ZEL_VLStorageGroupHostedCollection"}));
   const cimom::Reply references = om->referenceNames(path(kComputerSystem).get());
-  ASSERT_EQ(references.paths().size(), 2u);
+  ASSERT_EQ(references.paths().size(), 3u);
   EXPECT_EQ(paths(references)[0],
             std::string("root/nvt:ZEL_VLComputerSystemArraySystem.GroupComponent=\"") +
                 "root/nvt:ZEL_ComputerSystem.CreationClassName=\\\"ZEL_ComputerSystem\\\","
@@ -61,11 +62,12 @@ TEST_F(ControllerAssociationsTest, HostComputerSystemReachesTwoElementsPerContro
 }
 
 TEST_F(ControllerAssociationsTest, ArraySystemReachesEveryEndInCollectionOrder) {
-  EXPECT_EQ(associatorClasses(kArraySystem),
-            (Names{"ZEL_ComputerSystem", "ZEL_VLPhysicalPackage", "ZEL_VLFirmware",
-                   "ZEL_VLFirmware", "ZEL_VLPortController", "ZEL_VLArrayController",
-                   "ZEL_VLDAPort", "ZEL_VLSCSIProtocolEndpoint", "ZEL_VLSCSIProtocolController",
-                   "ZEL_VLPrimordialPool", "ZEL_VLStoragePool"}));
+  EXPECT_EQ(
+      associatorClasses(kArraySystem),
+      (Names{"ZEL_ComputerSystem", "ZEL_VLPhysicalPackage", "ZEL_VLFirmware", "ZEL_VLFirmware",
+             "ZEL_VLPortController", "ZEL_VLArrayController", "ZEL_VLDAPort",
+             "ZEL_VLSCSIProtocolEndpoint", "ZEL_VLSCSIProtocolController", "ZEL_VLPrimordialPool",
+             "ZEL_VLStoragePool", "ZEL_VLStorageSpecificCollection"}));
 }
 
 struct FilterCase {

@@ -135,7 +135,10 @@ TEST_F(DiskLifecycleTest, DiscoveryMakesEachDisksInstancesInOrder) {
   Names bare = kBareDiskRows;
   bare.insert(bare.begin() + 5, "ZEL_VLStoragePoolStorageExtent");
   bare.insert(bare.end(), {"ZEL_VLMediaAccessStatData", "ZEL_VLDiskDriveMediaAccessStatData"});
-  EXPECT_EQ(madeClasses(logText()), concat({kFullDiskRows, spare, bare}));
+  // The consolidated storage collection and its two links follow the walk of every controller.
+  const Names collection = {"ZEL_VLStorageSpecificCollection", "ZEL_VLStorageGroupHostedCollection",
+                            "ZEL_VLStorageSpecificCollectionArraySystem"};
+  EXPECT_EQ(madeClasses(logText()), concat({kFullDiskRows, spare, bare, collection}));
   for (const std::string& className : allDiskClasses()) {
     EXPECT_FALSE(sortedNames(className).empty()) << className;
   }
