@@ -10,6 +10,7 @@
 #include "core/base/ElementRemoval.h"
 #include "core/base/PendingInstances.h"
 #include "disks/DiskFamily.h"
+#include "volumes/StoragePoolRecord.h"
 #include "volumes/ZEL_VLStorageSpecificCollection.h"
 
 #include <cstddef>
@@ -97,16 +98,19 @@ void ZELVeloraArrayProvider::_controllerPass(ZEL_VLArrayController& controller,
                                              WorkerChanges& changes) {
   _logger.info("handling controller");
   lists.clear();
+  const std::vector<StoragePoolRecord> storagePools =
+      _storagePoolsOf(controller.getControllerNumber());
   controller.manageDynamic(indicationsEnabled, context, lists);
   _logger.info("returned from manage dynamic");
   _logChangeListSizes(lists);
-  if (hasMembershipChanges(lists)) _createAndRemove(controller, lists, changes);
-  // The enclosures' and logical drives' creation and removal and the path and membership
+  if (hasMembershipChanges(lists)) _createAndRemove(controller, lists, storagePools, changes);
+  // The enclosures' creation and removal and the path and membership
   // changes (against lists.previous...) go here once those instance classes exist.
 }
 
 void ZELVeloraArrayProvider::_createAndRemove(const ZEL_VLArrayController& controller,
                                               const ControllerChangeLists& lists,
+                                              const std::vector<StoragePoolRecord>& storagePools,
                                               WorkerChanges& changes) {
   const int controllerNumber = controller.getControllerNumber();
   ZEL_VLArraySystem* arraySystem = nullptr;
@@ -133,6 +137,11 @@ void ZELVeloraArrayProvider::_createAndRemove(const ZEL_VLArrayController& contr
                                   nonSpareDiskPaths, *created);
   _logger.info("return from create physical");
   changes.instancesToAdd.push_back(std::move(created));
+  auto createdVolumes = std::make_unique<PendingInstances>();
+  _createAndRemoveLogicalDisks(controllerNumber, controller.getController(), lists, arraySystem,
+                               storagePools, spareDiskPaths, nonSpareDiskPaths,
+                               changes.instancesToRemove, *createdVolumes);
+  changes.instancesToAdd.push_back(std::move(createdVolumes));
 }
 
 void ZELVeloraArrayProvider::_applyChanges(WorkerChanges& changes) {

@@ -41,11 +41,9 @@ void ZELVeloraArrayProvider::_createAllPhysicalDiskInstances(
   _logger.info("spare disk path size %d:", count(spareDiskPaths.size()));
 }
 
-void ZELVeloraArrayProvider::_discoverPhysicalDisks(int controllerNumber,
-                                                    VeloraArrayController* controller,
-                                                    ZEL_VLArraySystem* arraySystem) {
-  std::vector<DiskPathRecord> spareDiskPaths;
-  std::vector<DiskPathRecord> nonSpareDiskPaths;
+void ZELVeloraArrayProvider::_discoverPhysicalDisks(
+    int controllerNumber, VeloraArrayController* controller, ZEL_VLArraySystem* arraySystem,
+    std::vector<DiskPathRecord>& spareDiskPaths, std::vector<DiskPathRecord>& nonSpareDiskPaths) {
   PendingInstances managedInstances;
   _logger.info("before _createAllPhysicalDiskInstances");
   _logger.info("spare disk path size: %d", count(spareDiskPaths.size()));

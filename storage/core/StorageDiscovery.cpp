@@ -8,6 +8,7 @@
 #include "ZEL/ZELUtil.h"
 #include "controller/ControllerFamily.h"
 #include "core/base/CollectionSink.h"
+#include "disks/DiskFamily.h"
 #include "volumes/CollectionFamily.h"
 #include "volumes/PoolFamily.h"
 #include "volumes/StoragePoolRecord.h"
@@ -44,7 +45,12 @@ void ZELVeloraArrayProvider::_cmpiManagedInstanceFactory() {
     // are linked to the pool of array "1".
     const std::vector<StoragePoolRecord> storagePools =
         pools.add(collection, controllerNumber, controller, model.arraySystem);
-    _discoverPhysicalDisks(controllerNumber, controller, model.arraySystem);
+    std::vector<DiskPathRecord> spareDiskPaths;
+    std::vector<DiskPathRecord> nonSpareDiskPaths;
+    _discoverPhysicalDisks(controllerNumber, controller, model.arraySystem, spareDiskPaths,
+                           nonSpareDiskPaths);
+    _discoverLogicalDisks(controllerNumber, controller, model.arraySystem, model.scsiController,
+                          storagePools, spareDiskPaths, nonSpareDiskPaths);
     controller = _internalVLControllerMRA->getNextData(controller);
   }
   CollectionFamily::add(collection, _logger, PROVIDER_NAMESPACE, computerSystemPath, arraySystems);

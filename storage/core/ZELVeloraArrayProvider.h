@@ -20,6 +20,7 @@
 
 class InternalVeloraArrayControllerMRA;
 class VeloraArrayController;
+class VeloraArrayLogicalDisk;
 class VeloraArrayPhysicalDisk;
 
 namespace ZEL {
@@ -27,8 +28,10 @@ namespace ZEL {
 class PendingInstances;
 class ZEL_VLArrayController;
 class ZEL_VLArraySystem;
+class ZEL_VLSCSIProtocolController;
 struct ControllerChangeLists;
 struct DiskPathRecord;
+struct StoragePoolRecord;
 struct WorkerChanges;
 
 extern const std::string PROVIDER_NAME;
@@ -65,9 +68,21 @@ class ZELVeloraArrayProvider : public CollectionProvider {
   // Stores a controller's last snapshots and consumed counters.
   void _storeBaselines(VeloraArrayController* controller);
   // The discovery's disk step for one controller: the instances of its last polled disks,
-  // handed to the collection once all are made.
+  // handed to the collection once all are made; the spare and data disks' records go to
+  // `spareDiskPaths` and `nonSpareDiskPaths`.
   void _discoverPhysicalDisks(int controllerNumber, VeloraArrayController* controller,
-                              ZEL_VLArraySystem* arraySystem);
+                              ZEL_VLArraySystem* arraySystem,
+                              std::vector<DiskPathRecord>& spareDiskPaths,
+                              std::vector<DiskPathRecord>& nonSpareDiskPaths);
+  // The discovery's logical-drive step for one controller, after its disks: the instances
+  // of its last polled logical drives, handed to the collection once all are made, then
+  // the association of each cache pair.
+  void _discoverLogicalDisks(int controllerNumber, VeloraArrayController* controller,
+                             ZEL_VLArraySystem* arraySystem,
+                             ZEL_VLSCSIProtocolController* scsiController,
+                             const std::vector<StoragePoolRecord>& storagePools,
+                             const std::vector<DiskPathRecord>& spareDiskPaths,
+                             const std::vector<DiskPathRecord>& nonSpareDiskPaths);
   // Makes the instances of every disk of `disks` of controller `controllerNumber`, in list
   // order, into `managedInstances` (DiskFamily), and records the spare and data disks' paths.
   // Touches neither the collection nor anything made before.
@@ -77,6 +92,18 @@ class ZELVeloraArrayProvider : public CollectionProvider {
                                        std::vector<DiskPathRecord>& spareDiskPaths,
                                        std::vector<DiskPathRecord>& nonSpareDiskPaths,
                                        PendingInstances& managedInstances);
+  // Makes the instances of every logical drive of `drives` of controller `controllerNumber`,
+  // in list order, into `managedInstances` (VolumeFamily), linked to the controller's array
+  // system, SCSI protocol controller and pools and to the recorded disks' extents. Touches
+  // neither the collection nor anything made before.
+  void _createAllLogicalDiskInstances(int controllerNumber, VeloraArrayController* controller,
+                                      std::vector<VeloraArrayLogicalDisk> drives,
+                                      ZEL_VLArraySystem* arraySystem,
+                                      ZEL_VLSCSIProtocolController* scsiController,
+                                      std::vector<StoragePoolRecord> storagePools,
+                                      std::vector<DiskPathRecord> spareDiskPaths,
+                                      std::vector<DiskPathRecord> nonSpareDiskPaths,
+                                      PendingInstances& managedInstances);
   // One run of "PerformWork"; returns 0. It reads the indications and heartbeat switches
   // once, at its start, and hands that value of the indications switch to every step below.
   int _backgroundWorker(const CmpiCpp::CmpiContext& context);
@@ -86,9 +113,24 @@ class ZELVeloraArrayProvider : public CollectionProvider {
   void _controllerPass(ZEL_VLArrayController& controller, const CmpiCpp::CmpiContext& context,
                        bool indicationsEnabled, ControllerChangeLists& lists,
                        WorkerChanges& changes);
-  // A pass's creation step: lists the removed disks' instances and makes the new disks'.
+  // A pass's creation step: lists the removed disks' and logical drives' instances and makes
+  // the new ones', the drives' linked to `storagePools`, the controller's pools.
   void _createAndRemove(const ZEL_VLArrayController& controller, const ControllerChangeLists& lists,
-                        WorkerChanges& changes);
+                        const std::vector<StoragePoolRecord>& storagePools, WorkerChanges& changes);
+  // A pass's logical-drive step: lists the removed drives' volumes and settings in
+  // `instancesToRemove` and makes the new drives' instances into `created`, linked to the
+  // current disks' records.
+  void _createAndRemoveLogicalDisks(int controllerNumber, VeloraArrayController* controller,
+                                    const ControllerChangeLists& lists,
+                                    ZEL_VLArraySystem* arraySystem,
+                                    const std::vector<StoragePoolRecord>& storagePools,
+                                    const std::vector<DiskPathRecord>& spareDiskPaths,
+                                    const std::vector<DiskPathRecord>& nonSpareDiskPaths,
+                                    std::vector<CmpiCpp::CmpiObjectPath>& instancesToRemove,
+                                    PendingInstances& created);
+  // The storage pools of controller `controllerNumber` held by the collection, in collection
+  // order, each logged "found storage pool".
+  std::vector<StoragePoolRecord> _storagePoolsOf(int controllerNumber);
   // After the passes: deletes the listed instances with every association that names them,
   // then hands the made instances to the collection.
   void _applyChanges(WorkerChanges& changes);
