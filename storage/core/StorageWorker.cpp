@@ -45,6 +45,7 @@ int ZELVeloraArrayProvider::_backgroundWorker(const CmpiCpp::CmpiContext& contex
 
 void ZELVeloraArrayProvider::_recomputeStatus(const CmpiCpp::CmpiContext& context,
                                               bool indicationsEnabled) {
+  _logger.info("starting array system manage dynamic");
   std::vector<ZEL_VLArraySystem*> arraySystems;
   ZEL_VLStorageSpecificCollection* storageCollection = nullptr;
   std::vector<ZEL_VLStorageRedundancySet*> redundancySets;
