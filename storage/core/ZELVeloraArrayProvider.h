@@ -117,9 +117,9 @@ class ZELVeloraArrayProvider : public CollectionProvider {
   // the new ones', the drives' linked to `storagePools`, the controller's pools.
   void _createAndRemove(const ZEL_VLArrayController& controller, const ControllerChangeLists& lists,
                         const std::vector<StoragePoolRecord>& storagePools, WorkerChanges& changes);
-  // A pass's logical-drive step: lists the removed drives' volumes and settings in
-  // `instancesToRemove` and makes the new drives' instances into `created`, linked to the
-  // current disks' records.
+  // A pass's logical-drive step: lists the removed drives' volumes, settings and redundancy
+  // sets in `instancesToRemove` and makes the new drives' instances into `created`, linked
+  // to the current disks' records.
   void _createAndRemoveLogicalDisks(int controllerNumber, VeloraArrayController* controller,
                                     const ControllerChangeLists& lists,
                                     ZEL_VLArraySystem* arraySystem,

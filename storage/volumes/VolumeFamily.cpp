@@ -12,6 +12,7 @@
 #include "volumes/ZEL_VLStorageExtentStorageVolume.h"
 #include "volumes/ZEL_VLStoragePool.h"
 #include "volumes/ZEL_VLStoragePoolStorageVolume.h"
+#include "volumes/ZEL_VLStorageRedundancySet.h"
 #include "volumes/ZEL_VLStorageSetting.h"
 #include "volumes/ZEL_VLStorageVolume.h"
 #include "volumes/ZEL_VLStorageVolumeStorageSetting.h"
@@ -58,6 +59,7 @@ std::optional<std::string> serialOf(CmpiManagedInstance* instance) {
 const RemovalRow kRemovalRows[] = {
     {&serialOf<ZEL_VLStorageVolume>, "found volume to remove"},
     {&serialOf<ZEL_VLStorageSetting>, "found setting to remove"},
+    {&serialOf<ZEL_VLStorageRedundancySet>, "found redundancy set to remove"},
 };
 
 }  // namespace

@@ -12,8 +12,9 @@
 // At discovery, addCachePairs makes the association of every cache pair of a
 // controller, which owns the two volumes it is made of.
 //
-// For removal, elementsOf lists the collection's volumes and settings of the
-// logical drives that a poll reported removed, matched by serial number. The
+// For removal, elementsOf lists the collection's volumes, settings and
+// redundancy sets of the logical drives that a poll reported removed, matched
+// by serial number. The
 // caller deletes the associations that name them (ElementRemoval) before the
 // elements.
 //
@@ -75,9 +76,9 @@ class VolumeFamily {
   void addCachePairs(InstanceSink& sink, int controllerNumber, VeloraArrayController* controller,
                      const std::vector<VeloraArrayLogicalDisk>& drives) const;
 
-  // The paths of the volumes and settings of `collection` whose serial number is
-  // that of one of `removed`, in collection order, each logged with its row's
-  // text. Changes nothing.
+  // The paths of the volumes, settings and redundancy sets of `collection` whose
+  // serial number is that of one of `removed`, in collection order, each logged
+  // with its row's text. Changes nothing.
   std::vector<CmpiCpp::CmpiObjectPath> elementsOf(
       CmpiManagedInstanceCollection& collection,
       const std::vector<VeloraArrayLogicalDisk>& removed) const;

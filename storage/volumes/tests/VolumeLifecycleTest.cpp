@@ -193,6 +193,22 @@ TEST_F(VolumeLifecycleTest, DriveRemovedFromTheDescriptionGoesWithEveryAssociati
   EXPECT_FALSE(got(volumeOf("LD2")).empty());
 }
 
+// A drive with a spare member: its redundancy set goes with it, the spare's links too.
+TEST_F(VolumeLifecycleTest, DriveRemovedTakesItsRedundancySet) {
+  const std::string guarded =
+      R"({"serialNumber": "LD3", "logicalVolumeNumber": 3, "dataDriveIds": [1],)"
+      R"( "spareDriveIds": [2]})";
+  load(server({kSimple, guarded}));
+  ASSERT_EQ(countOf("ZEL_VLStorageRedundancySet"), 1u);
+  ASSERT_EQ(countOf("ZEL_VLSpareExtentStorageRedundancySet"), 1u);
+  load(server({kSimple}));
+  const Names lines = providerLines(performWork());
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "found redundancy set to remove"), 1);
+  EXPECT_EQ(countOf("ZEL_VLStorageRedundancySet"), 0u);
+  EXPECT_EQ(countOf("ZEL_VLSpareExtentStorageRedundancySet"), 0u);
+  EXPECT_EQ(countOf("ZEL_VLStorageRedundancySetStorageExtent"), 0u);
+}
+
 TEST_F(VolumeLifecycleTest, RemovingTheCachedDriveRemovesTheCacheAssociation) {
   load(server({kCache, kCached}));
   ASSERT_EQ(countOf("ZEL_VLCacheVolumeStorageVolume"), 1u);
