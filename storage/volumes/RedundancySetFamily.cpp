@@ -26,6 +26,43 @@ ZEL_VLStorageExtent* dataExtentOf(const VeloraArrayPhysicalDisk& member,
   return nullptr;
 }
 
+// What one drive's links are made from.
+struct DriveLinks {
+  InstanceSink& sink;
+  Logger& logger;
+  const std::string& nameSpace;
+  const VeloraArrayLogicalDisk& drive;
+  const std::vector<VeloraArrayPhysicalDisk> members;
+  const std::vector<DiskPathRecord>& nonSpareDiskPaths;
+};
+
+// The spare-to-replaced links of the spare `spare`, the member `member` of the drive: to the
+// data extent of each member whose id is the one the spare replaces. A replaced disk without
+// a data record has no extent and gets no link.
+void addReplacedLinks(const DriveLinks& d, const DiskPathRecord& spare,
+                      const VeloraArrayPhysicalDisk& member) {
+  const int replacedId = d.drive.getReplacedDiskID(member.getId());
+  if (replacedId == kNoReplacedDisk) return;
+  for (const VeloraArrayPhysicalDisk& replaced : d.members) {
+    if (replaced.getId() != replacedId) continue;
+    if (ZEL_VLStorageExtent* extent = dataExtentOf(replaced, d.nonSpareDiskPaths)) {
+      d.sink.make<ZEL_VLSpareExtentStorageExtent>(d.logger, d.nameSpace, spare.extent, extent);
+    }
+  }
+}
+
+// The member links of the set with each data record's extent that matches a member.
+void addDataMembers(const DriveLinks& d, ZEL_VLStorageRedundancySet* set) {
+  for (const DiskPathRecord& data : d.nonSpareDiskPaths) {
+    for (const VeloraArrayPhysicalDisk& member : d.members) {
+      if (recordMatches(data, member)) {
+        d.sink.make<ZEL_VLStorageRedundancySetStorageExtent>(d.logger, d.nameSpace, set,
+                                                             data.extent);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void RedundancySetFamily::add(InstanceSink& sink, Logger& logger, const std::string& nameSpace,
@@ -33,35 +70,21 @@ void RedundancySetFamily::add(InstanceSink& sink, Logger& logger, const std::str
                               VeloraArrayController* controller, CmpiManagedInstance* /*volume*/,
                               const std::vector<DiskPathRecord>& spareDiskPaths,
                               const std::vector<DiskPathRecord>& nonSpareDiskPaths) {
-  const std::vector<VeloraArrayPhysicalDisk> members = drive.getLastAllPhysicalDisks();
+  const DriveLinks d{
+      sink, logger, nameSpace, drive, drive.getLastAllPhysicalDisks(), nonSpareDiskPaths};
   ZEL_VLStorageRedundancySet* set = nullptr;
   for (const DiskPathRecord& spare : spareDiskPaths) {
-    for (const VeloraArrayPhysicalDisk& member : members) {
+    for (const VeloraArrayPhysicalDisk& member : d.members) {
       if (!recordMatches(spare, member)) continue;
       if (set == nullptr) {
         set = sink.make<ZEL_VLStorageRedundancySet>(logger, nameSpace, controllerNumber, drive,
                                                     controller);
       }
       sink.make<ZEL_VLSpareExtentStorageRedundancySet>(logger, nameSpace, spare.extent, set);
-      const int replacedId = drive.getReplacedDiskID(member.getId());
-      if (replacedId == kNoReplacedDisk) continue;
-      for (const VeloraArrayPhysicalDisk& replaced : members) {
-        if (replaced.getId() != replacedId) continue;
-        // A replaced disk without a data record has no extent to link to.
-        if (ZEL_VLStorageExtent* extent = dataExtentOf(replaced, nonSpareDiskPaths)) {
-          sink.make<ZEL_VLSpareExtentStorageExtent>(logger, nameSpace, spare.extent, extent);
-        }
-      }
+      addReplacedLinks(d, spare, member);
     }
   }
-  if (set == nullptr) return;
-  for (const DiskPathRecord& data : nonSpareDiskPaths) {
-    for (const VeloraArrayPhysicalDisk& member : members) {
-      if (recordMatches(data, member)) {
-        sink.make<ZEL_VLStorageRedundancySetStorageExtent>(logger, nameSpace, set, data.extent);
-      }
-    }
-  }
+  if (set != nullptr) addDataMembers(d, set);
 }
 
 }  // namespace ZEL

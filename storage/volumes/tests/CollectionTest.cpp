@@ -1,7 +1,7 @@
 // The consolidated storage collection through the storage library: its instance, its two
 // associations, the worst of the array systems' statuses recomputed by "PerformWork" with
 // its log lines, the posting after each run, and no collection without a controller.
-#include "StorageFixture.h"
+#include "WorkerRunFixture.h"
 
 #include <algorithm>
 #include <string>
@@ -12,10 +12,9 @@ namespace {
 
 typedef std::vector<std::string> Names;
 
-const char* const kAutoStart = "root/nvt:ZEL_AutoStartVeloraArray.ProviderName=\"ZELVeloraArray\"";
 const char* const kCollection =
     "root/nvt:ZEL_VLStorageSpecificCollection.InstanceID=\"ZEL_VLStorageSpecificCollection-1\"";
-const char* const kSource = "ZELVeloraArray:ZEL_VLStorageSpecificCollection: ";
+const char* const kClass = "ZEL_VLStorageSpecificCollection";
 const char* const kPostFailure = "postStatus of ZEL_VLStorageSpecificCollection";
 
 // Controller data operationalStatus values and what the array system makes of them.
@@ -41,31 +40,9 @@ std::string controllers(const std::vector<int>& statuses) {
   return text + "]}}";
 }
 
-class CollectionTest : public StorageFixture {
+class CollectionTest : public volumes::WorkerRunFixture {
  protected:
-  std::string performWork() {
-    const std::size_t from = logText().size();
-    const cimom::MethodReply reply = invoke(kAutoStart, "PerformWork");
-    EXPECT_TRUE(reply.ok()) << reply.message;
-    return logText().substr(from);
-  }
-  // The collection's own log texts in `log`, in order.
-  static Names collectionLines(const std::string& log) {
-    Names lines;
-    std::size_t at = 0;
-    const std::string source = kSource;
-    while ((at = log.find(source, at)) != std::string::npos) {
-      at += source.size();
-      lines.push_back(log.substr(at, log.find('\n', at) - at));
-    }
-    return lines;
-  }
-  void setIndications(bool enabled) {
-    const cimom::PathPtr classPath = path("root/nvt:ZEL_VeloraArrayIndication");
-    const cimom::Reply reply =
-        enabled ? om->enableIndications(classPath.get()) : om->disableIndications(classPath.get());
-    ASSERT_TRUE(reply.ok()) << reply.message;
-  }
+  static Names collectionLines(const std::string& log) { return linesOf(kClass, log); }
   std::vector<std::string> associatorPaths(const std::string& from) {
     const cimom::Reply reply = om->associatorNames(path(from).get(), {});
     EXPECT_TRUE(reply.ok()) << reply.message;
@@ -190,7 +167,8 @@ TEST_F(CollectionTest, TheFirstChangeWithIndicationsEnabledAlsoLogsItsSendLine) 
 TEST_F(CollectionTest, EachRunPostsTheConsolidatedStatus) {
   load(controllers({kControllerOk}));
   const std::string log = performWork();
-  const std::size_t recomputed = log.find(std::string(kSource) + "manageDynamic()");
+  const std::size_t recomputed =
+      log.find(std::string("ZELVeloraArray:") + kClass + ": manageDynamic()");
   ASSERT_NE(recomputed, std::string::npos) << log;
   EXPECT_NE(log.find(kPostFailure, recomputed), std::string::npos) << log;
 }

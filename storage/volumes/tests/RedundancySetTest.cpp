@@ -1,7 +1,7 @@
 // The redundancy set of a logical drive with a spare, through the storage library: the set
 // and its member, spare and spare-to-replaced links made by the discovery, no set for a drive
 // without a spare, and the redundancy status recomputed by "PerformWork" with its log lines.
-#include "StorageFixture.h"
+#include "WorkerRunFixture.h"
 
 #include <regex>
 #include <string>
@@ -12,10 +12,9 @@ namespace {
 
 typedef std::vector<std::string> Names;
 
-const char* const kAutoStart = "root/nvt:ZEL_AutoStartVeloraArray.ProviderName=\"ZELVeloraArray\"";
 const char* const kSet =
     "root/nvt:ZEL_VLStorageRedundancySet.InstanceID=\"ZEL_VLStorageRedundancySet-LD1\"";
-const char* const kSource = "ZELVeloraArray:ZEL_VLStorageRedundancySet: ";
+const char* const kClass = "ZEL_VLStorageRedundancySet";
 
 // One controller with data disks 1 and 2, spare 3 and disk 4 of neither role (configuration
 // 1), each of serial "D<id>" and model "M", and one logical drive "LD1" with `drive` added.
@@ -37,23 +36,9 @@ std::string withSpare(const std::string& more = "") {
                      (more.empty() ? "" : ", " + more));
 }
 
-class RedundancySetTest : public StorageFixture {
+class RedundancySetTest : public volumes::WorkerRunFixture {
  protected:
-  std::string performWork() {
-    const std::size_t from = logText().size();
-    const cimom::MethodReply reply = invoke(kAutoStart, "PerformWork");
-    EXPECT_TRUE(reply.ok()) << reply.message;
-    return logText().substr(from);
-  }
-  static Names setLines(const std::string& log) {
-    Names lines;
-    const std::string source = kSource;
-    for (std::size_t at = 0; (at = log.find(source, at)) != std::string::npos;) {
-      at += source.size();
-      lines.push_back(log.substr(at, log.find('\n', at) - at));
-    }
-    return lines;
-  }
+  static Names setLines(const std::string& log) { return linesOf(kClass, log); }
   // The DeviceIDs of the extents `from` reaches through `association`, in answer order.
   std::vector<std::string> extentsOf(const std::string& from, const std::string& association,
                                      const std::string& role = "") {
@@ -71,12 +56,6 @@ class RedundancySetTest : public StorageFixture {
       }
     }
     return ids;
-  }
-  void setIndications(bool enabled) {
-    const cimom::PathPtr classPath = path("root/nvt:ZEL_VeloraArrayIndication");
-    const cimom::Reply reply =
-        enabled ? om->enableIndications(classPath.get()) : om->disableIndications(classPath.get());
-    ASSERT_TRUE(reply.ok()) << reply.message;
   }
 };
 
