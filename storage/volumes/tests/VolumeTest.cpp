@@ -2,7 +2,8 @@
 // storage library: its keys and every property in order with its CIM type,
 // the redundancy of each tolerance, the status of each kind of status code,
 // the properties present only for some drives, a drive that has left the last
-// poll, and "Identify" with its method dispatch.
+// poll, the volume a volume alert names, and "Identify" with its method
+// dispatch.
 #include "LogicalDriveDescriptions.h"
 
 #include <regex>
@@ -273,6 +274,37 @@ TEST_F(VolumeTest, DriveGoneFromThePollStaysNamedItsGetFailsWith100AndIdentifyRe
   ASSERT_NE(identify.returnValue(), nullptr);
   EXPECT_EQ(identify.returnValue()->value.uint32, 2u);
   EXPECT_FALSE(blinked(logText()));
+}
+
+// --- the volume the volume alerts name -------------------------------------
+
+std::string alertingElement(const cimom::Indication& ind) {
+  const CMPIInstance* inst = ind.instance.get();
+  CMPIStatus st = {CMPI_RC_OK, nullptr};
+  const CMPIData d = inst->ft->getProperty(inst, "AlertingManagedElement", &st);
+  return st.rc == CMPI_RC_OK ? cimom::formatValue(d) : "<missing>";
+}
+
+// The alert's path text is the enumerated path of the volume, and a request
+// on it finds the volume.
+TEST_F(VolumeTest, AVolumeAlertNamesTheVolumeInstance) {
+  load(oneDrive(R"("status": 2, "dataDriveIds": [1])"));
+  const std::vector<std::string> names = sortedNames(kVolume);
+  ASSERT_EQ(names, std::vector<std::string>{volumePath()});
+  ASSERT_TRUE(om->enableIndications(path("root/nvt:ZEL_VeloraArrayIndication").get()).ok());
+  load(oneDrive(R"("status": 3, "dataDriveIds": [1])"));
+  const std::size_t before = om->indicationCount();
+  performWork();
+  std::vector<std::string> elements;
+  for (const auto& ind : om->indications(before)) {
+    const std::string element = alertingElement(*ind);
+    if (element.find(kVolume) != std::string::npos) elements.push_back(element);
+  }
+  ASSERT_FALSE(elements.empty());
+  std::string quoted = "\"//testhost/";
+  for (char c : names[0]) quoted += c == '"' ? std::string("\\\"") : std::string(1, c);
+  for (const std::string& element : elements) EXPECT_EQ(element, quoted + "\"");
+  EXPECT_TRUE(get("//testhost/" + names[0]).ok());
 }
 
 // --- "Identify" -------------------------------------------------------------
