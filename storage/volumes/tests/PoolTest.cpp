@@ -299,6 +299,22 @@ TEST_F(PoolTest, TheStoragePoolConsumesTheUsedBytesOfTheLastPolledDisks) {
             "uint64 SpaceConsumed = " + bytes(100));
 }
 
+TEST_F(PoolTest, EveryVolumeOfAControllerConsumesWhatAllItsLogicalDrivesOccupy) {
+  load(R"({"storage": {"controllers": [{"data": {"serialNumber": "PSN1"}, "logicalDisks": [
+    {"serialNumber": "L1", "consumedPhysicalBytes": 100},
+    {"serialNumber": "L2", "consumedPhysicalBytes": 200},
+    {"serialNumber": "L3", "consumedPhysicalBytes": 300}]}]}})");
+  const std::vector<Lines> links = instancesOf("ZEL_VLStoragePoolStorageVolume");
+  ASSERT_EQ(links.size(), 3u);
+  for (const Lines& lines : links) {
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].substr(0, lines[0].find(" = ")), "ref Antecedent");
+    EXPECT_NE(lines[0].find("ZEL_VLStoragePool-1-1"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1].substr(0, lines[1].find(" = ")), "ref Dependent");
+    EXPECT_EQ(lines[2], "uint64 SpaceConsumed = 600");
+  }
+}
+
 TEST_F(PoolTest, TheArraySystemHostsBothPoolsAndNothingElseOfThem) {
   load(description({controller(R"("serialNumber": "PSN1")")}));
   const cimom::Reply reply = om->associatorNames(path(kStoragePoolPath).get(), {});
