@@ -14,15 +14,19 @@ const unsigned short kElementTypeStoragePool = 5;
 const unsigned short kNoDeltaReservation = 0;
 const unsigned short kOneCopy = 1;
 const unsigned short kTwoCopies = 2;
+// Package redundancy: how many drives may fail.
+const unsigned short kNoDriveMayFail = 0;
+const unsigned short kOneDriveMayFail = 1;
+const unsigned short kTwoDrivesMayFail = 2;
 
 unsigned short dataRedundancy(int dataDrives) {
   return dataDrives % 2 == 1 ? kOneCopy : kTwoCopies;
 }
 
 unsigned short packageRedundancy(int dataDrives) {
-  if (dataDrives >= kDoublyRedundantDrives) return 2;
-  if (dataDrives >= kMirroredDrives) return 1;
-  return 0;
+  if (dataDrives >= kDoublyRedundantDrives) return kTwoDrivesMayFail;
+  if (dataDrives >= kMirroredDrives) return kOneDriveMayFail;
+  return kNoDriveMayFail;
 }
 
 }  // namespace
@@ -75,7 +79,7 @@ CmpiCpp::CmpiInstance ZEL_VLStorageCapabilities::getInstance() {
   instance.addProperty("NoSinglePointOfFailureDefault", noSinglePoint);
   instance.addProperty("PackageRedundancyDefault", packageRedundancy(d));
   instance.addProperty("PackageRedundancyMax", packageRedundancy(d));
-  instance.addProperty("PackageRedundancyMin", static_cast<unsigned short>(0));
+  instance.addProperty("PackageRedundancyMin", kNoDriveMayFail);
   return instance;
 }
 
