@@ -11,15 +11,14 @@ namespace ZEL {
 ZEL_VLPrimordialPoolStoragePool::ZEL_VLPrimordialPoolStoragePool(
     Logger& logger, const std::string& nameSpace, ZEL_VLPrimordialPool* primordialPool,
     ZEL_VLStoragePool* pool, VeloraArrayController* controller)
-    : TwoWayAssociation(logger, nameSpace,
-                        Shape{"ZEL_VLPrimordialPoolStoragePool", "Dependent", "Antecedent"},
-                        AssociationEnd(pool), AssociationEnd(primordialPool)),
-      _controller(controller) {}
+    : PoolAllocation(logger, nameSpace,
+                     Shape{"ZEL_VLPrimordialPoolStoragePool", "Dependent", "Antecedent"},
+                     AssociationEnd(pool), AssociationEnd(primordialPool), controller) {}
 
-void ZEL_VLPrimordialPoolStoragePool::addExtraProperties(CmpiCpp::CmpiInstance& instance) {
-  const std::vector<VeloraArrayPhysicalDisk> disks = _controller->getLastAllPhysicalDisks();
-  instance.addProperty("SpaceConsumed",
-                       static_cast<unsigned long long>(totalBytes(disks) - remainingBytes(disks)));
+std::uint64_t ZEL_VLPrimordialPoolStoragePool::spaceConsumed(
+    VeloraArrayController& controller) const {
+  const std::vector<VeloraArrayPhysicalDisk> disks = controller.getLastAllPhysicalDisks();
+  return totalBytes(disks) - remainingBytes(disks);
 }
 
 }  // namespace ZEL

@@ -13,15 +13,15 @@ ZEL_VLStoragePoolStorageVolume::ZEL_VLStoragePoolStorageVolume(Logger& logger,
                                                                ZEL_VLStoragePool* pool,
                                                                ZEL_VLStorageVolume* volume,
                                                                VeloraArrayController* controller)
-    : TwoWayAssociation(logger, nameSpace,
-                        Shape{"ZEL_VLStoragePoolStorageVolume", "Antecedent", "Dependent"},
-                        AssociationEnd(pool), AssociationEnd(volume)),
-      _controller(controller) {}
+    : PoolAllocation(logger, nameSpace,
+                     Shape{"ZEL_VLStoragePoolStorageVolume", "Antecedent", "Dependent"},
+                     AssociationEnd(pool), AssociationEnd(volume), controller) {}
 
-void ZEL_VLStoragePoolStorageVolume::addExtraProperties(CmpiCpp::CmpiInstance& instance) {
+std::uint64_t ZEL_VLStoragePoolStorageVolume::spaceConsumed(
+    VeloraArrayController& controller) const {
   std::vector<VeloraArrayLogicalDisk> drives;
-  _controller->getLastLogicalDisks(drives);
-  instance.addProperty("SpaceConsumed", static_cast<unsigned long long>(consumedBytes(drives)));
+  controller.getLastLogicalDisks(drives);
+  return consumedBytes(drives);
 }
 
 }  // namespace ZEL

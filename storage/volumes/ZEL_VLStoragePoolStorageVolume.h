@@ -7,9 +7,9 @@
 // asked anew from them. No lock of its own.
 #pragma once
 
-#include "VeloraArrayController.h"
-#include "core/base/TwoWayAssociation.h"
+#include "volumes/PoolAllocation.h"
 
+#include <cstdint>
 #include <string>
 
 namespace ZEL {
@@ -17,17 +17,14 @@ namespace ZEL {
 class ZEL_VLStoragePool;
 class ZEL_VLStorageVolume;
 
-class ZEL_VLStoragePoolStorageVolume : public TwoWayAssociation {
+class ZEL_VLStoragePoolStorageVolume : public PoolAllocation {
  public:
   ZEL_VLStoragePoolStorageVolume(Logger& logger, const std::string& nameSpace,
                                  ZEL_VLStoragePool* pool, ZEL_VLStorageVolume* volume,
                                  VeloraArrayController* controller);
 
  protected:
-  void addExtraProperties(CmpiCpp::CmpiInstance& instance) override;
-
- private:
-  VeloraArrayController* const _controller;
+  std::uint64_t spaceConsumed(VeloraArrayController& controller) const override;
 };
 
 }  // namespace ZEL
