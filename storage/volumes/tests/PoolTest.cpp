@@ -8,6 +8,7 @@
 #include "StorageFixture.h"
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -355,6 +356,29 @@ TEST_F(PoolTest, DataDisksAreMembersOfTheStoragePoolFromDiscoveryAndWhenTheyArri
   performWork();
   // The data disk that left took its membership; the new one has its own.
   EXPECT_EQ(poolMembers(enumerateNames(kMembers)), (Names{"\"-D4\""}));
+}
+
+TEST_F(PoolTest, DiscoveryMakesThePoolStepRightAfterTheControllerAndBeforeTheDisks) {
+  load(description({controller(R"("serialNumber": "PSN1")", {disk(1, 2, 100, 40)})}));
+  ASSERT_TRUE(enumerateNames(kStoragePool).ok());
+  const std::string log = logText();
+  static const std::regex kCxtor("ZELVeloraArray:(ZEL_\\w+): cxtor\\(\\)");
+  Names made;
+  for (std::sregex_iterator it(log.begin(), log.end(), kCxtor), end; it != end; ++it) {
+    made.push_back((*it)[1]);
+  }
+  const auto first = std::find(made.begin(), made.end(), "ZEL_VLPrimordialPool");
+  ASSERT_NE(first, made.end());
+  ASSERT_GE(made.end() - first, 11);
+  EXPECT_EQ(
+      Names(first, first + 11),
+      (Names{"ZEL_VLPrimordialPool", "ZEL_VLStorageCapabilities",
+             "ZEL_VLPrimordialPoolStorageCapabilities", "ZEL_VLArraySystemPrimordialPool",
+             "ZEL_VLStoragePool", "ZEL_VLStorageCapabilities",
+             "ZEL_VLStoragePoolStorageCapabilities", "ZEL_VLArraySystemStoragePool",
+             "ZEL_VLPrimordialPoolStoragePool", "ZEL_VLDiskDrive", "ZEL_VLArraySystemDiskDrive"}));
+  // Every controller instance comes before the pools.
+  EXPECT_EQ(std::count(first, made.end(), "ZEL_VLArraySystem"), 0);
 }
 
 TEST_F(PoolTest, EachControllerKeepsOneOfEachPoolInstanceAcrossRuns) {
