@@ -32,6 +32,33 @@
 
 namespace storagetest {
 
+// A key of a path: its name and, for a reference, the path text it holds.
+struct Key {
+  std::string name;
+  std::string value;
+};
+
+// The keys of `op` in their order.
+inline std::vector<Key> keysOf(const CMPIObjectPath* op) {
+  cimom::CallScope scope;
+  std::vector<Key> keys;
+  const unsigned count = op->ft->getKeyCount(op, nullptr);
+  for (unsigned i = 0; i < count; ++i) {
+    CMPIString* name = nullptr;
+    const CMPIData data = op->ft->getKeyAt(op, i, &name, nullptr);
+    const std::string value =
+        data.type == CMPI_ref ? cimom::formatObjectPath(data.value.ref) : std::string();
+    keys.push_back(Key{cimom::cmpiText(name), value});
+  }
+  return keys;
+}
+
+// The class name of a path written as text ("NS:CLASS.KEYS").
+inline std::string classOf(const std::string& path) {
+  const std::string::size_type colon = path.find(':');
+  return path.substr(colon + 1, path.find('.') - colon - 1);
+}
+
 // "TYPE NAME = VALUE" for every property of `instance`, in its order, the
 // value as MOF writes it.
 inline std::vector<std::string> typedLines(const CMPIInstance* instance) {

@@ -20,31 +20,6 @@ const char* const kOneFullDisk = R"({"storage": {"controllers": [{
 
 typedef std::vector<std::string> Names;
 
-// A key of a path: its name and the path text of the reference it holds.
-struct Key {
-  std::string name;
-  std::string value;
-};
-
-std::vector<Key> keysOf(const CMPIObjectPath* op) {
-  cimom::CallScope scope;
-  std::vector<Key> keys;
-  const unsigned count = op->ft->getKeyCount(op, nullptr);
-  for (unsigned i = 0; i < count; ++i) {
-    CMPIString* name = nullptr;
-    const CMPIData data = op->ft->getKeyAt(op, i, &name, nullptr);
-    const std::string value =
-        data.type == CMPI_ref ? cimom::formatObjectPath(data.value.ref) : std::string();
-    keys.push_back(Key{cimom::cmpiText(name), value});
-  }
-  return keys;
-}
-
-std::string classOf(const std::string& path) {
-  const std::string::size_type colon = path.find(':');
-  return path.substr(colon + 1, path.find('.') - colon - 1);
-}
-
 struct AssociationCase {
   const char* className;
   const char* key1;

@@ -201,25 +201,6 @@ TEST_F(PoolTest, SpaceIsSummedInSixtyFourBitsWithTheBlockSizeWidened) {
 
 typedef std::vector<std::string> Names;
 
-struct Key {
-  std::string name;
-  std::string value;
-};
-
-std::vector<Key> keysOf(const CMPIObjectPath* op) {
-  cimom::CallScope scope;
-  std::vector<Key> keys;
-  const unsigned count = op->ft->getKeyCount(op, nullptr);
-  for (unsigned i = 0; i < count; ++i) {
-    CMPIString* name = nullptr;
-    const CMPIData data = op->ft->getKeyAt(op, i, &name, nullptr);
-    const std::string value =
-        data.type == CMPI_ref ? cimom::formatObjectPath(data.value.ref) : std::string();
-    keys.push_back(Key{cimom::cmpiText(name), value});
-  }
-  return keys;
-}
-
 struct AssociationCase {
   const char* className;
   const char* key1;
