@@ -1,8 +1,8 @@
 #include "controller/ZEL_VLFirmware.h"
 
-#include "ZEL/ZELUtil.h"
 #include "core/base/CimArrays.h"
 #include "core/base/StatusTriple.h"
+#include "core/base/VersionProperties.h"
 
 namespace ZEL {
 namespace {
@@ -23,12 +23,7 @@ const StatusTriple kStatus = statusTriple(OpStatusOK, kStatusOk);
 void addVersion(const CmpiCpp::CmpiInstance& instance, const VeloraArrayControllerData& data) {
   std::string version;
   if (data.getFWVersion(version) != 0) return;
-  instance.addProperty("VersionString", version);
-  if (!ZELUtil::validateVersion(version)) return;
-  unsigned short major = 0;
-  if (ZELUtil::stringVersionToMajor(version, major)) instance.addProperty("MajorVersion", major);
-  unsigned short minor = 0;
-  if (ZELUtil::stringVersionToMinor(version, minor)) instance.addProperty("MinorVersion", minor);
+  addVersionProperties(instance, version);
 }
 
 // ElementName, TargetTypes and the identity information, all named after the model.

@@ -1,6 +1,6 @@
 #include "disks/ZEL_VLDiskDriveFirmware.h"
 
-#include "ZEL/ZELUtil.h"
+#include "core/base/VersionProperties.h"
 
 namespace ZEL {
 namespace {
@@ -20,11 +20,7 @@ void ZEL_VLDiskDriveFirmware::addVersion(const CmpiCpp::CmpiInstance& instance,
                                          const VeloraArrayPhysicalDisk& disk) const {
   const std::string revision = disk.getFirmWareRevision();
   if (revision.empty()) return;
-  instance.addProperty("VersionString", revision);
-  if (!ZELUtil::validateVersion(revision)) return;
-  unsigned short number = 0;
-  if (ZELUtil::stringVersionToMajor(revision, number)) instance.addProperty("MajorVersion", number);
-  if (ZELUtil::stringVersionToMinor(revision, number)) instance.addProperty("MinorVersion", number);
+  addVersionProperties(instance, revision);
 }
 
 }  // namespace ZEL
