@@ -6,10 +6,14 @@
 #include "ZEL/ZELUtil.h"
 #include "controller/ZEL_VLArrayController.h"
 #include "controller/ZEL_VLArraySystem.h"
+#include "controller/ZEL_VLPhysicalPackage.h"
 #include "core/base/ControllerChangeLists.h"
 #include "core/base/ElementRemoval.h"
 #include "core/base/PendingInstances.h"
 #include "disks/DiskFamily.h"
+#include "enclosures/DriveCagePathRecord.h"
+#include "enclosures/EnclosureFamily.h"
+#include "enclosures/SasFamily.h"
 #include "volumes/StoragePoolRecord.h"
 #include "volumes/ZEL_VLStorageSpecificCollection.h"
 
@@ -76,6 +80,11 @@ int count(std::size_t size) {
   return static_cast<int>(size);
 }
 
+void appendAll(std::vector<CmpiCpp::CmpiObjectPath>& to,
+               std::vector<CmpiCpp::CmpiObjectPath> paths) {
+  for (CmpiCpp::CmpiObjectPath& path : paths) to.push_back(std::move(path));
+}
+
 }  // namespace
 
 void ZELVeloraArrayProvider::_controllerPasses(const CmpiCpp::CmpiContext& context,
@@ -104,8 +113,8 @@ void ZELVeloraArrayProvider::_controllerPass(ZEL_VLArrayController& controller,
   _logger.info("returned from manage dynamic");
   _logChangeListSizes(lists);
   if (hasMembershipChanges(lists)) _createAndRemove(controller, lists, storagePools, changes);
-  // The enclosures' creation and removal and the path and membership
-  // changes (against lists.previous...) go here once those instance classes exist.
+  _createGainedPaths(controller, lists, changes);
+  // The membership changes of the logical drives (against lists.previous...) go here.
 }
 
 void ZELVeloraArrayProvider::_createAndRemove(const ZEL_VLArrayController& controller,
@@ -114,29 +123,50 @@ void ZELVeloraArrayProvider::_createAndRemove(const ZEL_VLArrayController& contr
                                               WorkerChanges& changes) {
   const int controllerNumber = controller.getControllerNumber();
   ZEL_VLArraySystem* arraySystem = nullptr;
+  ZEL_VLPhysicalPackage* package = nullptr;
   for (unsigned index = 0; index < _collection.size(); ++index) {
-    auto* system = dynamic_cast<ZEL_VLArraySystem*>(_collection.getManagedInstance(index));
+    CmpiManagedInstance* instance = _collection.getManagedInstance(index);
+    auto* system = dynamic_cast<ZEL_VLArraySystem*>(instance);
     if (system != nullptr && system->getControllerNumber() == controllerNumber) {
       _logger.info("found vlArraySystem");
       arraySystem = system;
     }
+    auto* found = dynamic_cast<ZEL_VLPhysicalPackage*>(instance);
+    if (found != nullptr && found->getControllerNumber() == controllerNumber) {
+      _logger.info("found vlPhysicalPackage");
+      package = found;
+    }
   }
+  const SasFamily sas(_logger, PROVIDER_NAMESPACE);
+  const std::vector<ZEL_VLISASSCSIProtocolEndpoint*> initiatorEndpoints =
+      sas.initiatorEndpointsOf(_collection, controllerNumber);
+  EnclosureFamily enclosures(_logger, PROVIDER_NAMESPACE);
+  std::vector<DriveCagePathRecord> driveCagePaths;
+  enclosures.currentDriveCages(_collection, controllerNumber, lists.enclosures, driveCagePaths);
   const DiskFamily disks(_logger, PROVIDER_NAMESPACE);
-  for (CmpiCpp::CmpiObjectPath& path :
-       disks.elementsOf(_collection, controllerNumber, lists.removedPhysicalDisks)) {
-    changes.instancesToRemove.push_back(std::move(path));
-  }
+  std::vector<CmpiCpp::CmpiObjectPath>& marked = changes.instancesToRemove;
+  appendAll(marked, enclosures.elementsOf(_collection, controllerNumber, lists.removedEnclosures));
+  appendAll(marked, disks.elementsOf(_collection, controllerNumber, lists.removedPhysicalDisks));
+  appendAll(marked, sas.elementsOf(_collection, controllerNumber, lists.removedPhysicalDisks));
   std::vector<DiskPathRecord> spareDiskPaths;
   std::vector<DiskPathRecord> nonSpareDiskPaths;
   disks.currentDiskPaths(_collection, controllerNumber, lists.physicalDisks, spareDiskPaths,
                          nonSpareDiskPaths);
-  auto created = std::make_unique<PendingInstances>();
-  _logger.info("calling createPhysical");
-  _createAllPhysicalDiskInstances(controllerNumber, controller.getController(),
-                                  lists.newPhysicalDisks, arraySystem, spareDiskPaths,
-                                  nonSpareDiskPaths, *created);
-  _logger.info("return from create physical");
-  changes.instancesToAdd.push_back(std::move(created));
+  // A complete discovery leaves every controller its array system and physical package;
+  // without them new enclosures and disks would have nothing to link to.
+  if (arraySystem != nullptr && package != nullptr) {
+    auto created = std::make_unique<PendingInstances>();
+    _logger.info("calling createEnclosure");
+    _createAllEnclosureInstances(controllerNumber, controller.getController(), arraySystem, package,
+                                 lists.newEnclosures, driveCagePaths, *created);
+    _logger.info("return from create enclosures");
+    _logger.info("calling createPhysical");
+    _createAllPhysicalDiskInstances(
+        controllerNumber, controller.getController(), lists.newPhysicalDisks, arraySystem,
+        driveCagePaths, initiatorEndpoints, spareDiskPaths, nonSpareDiskPaths, *created);
+    _logger.info("return from create physical");
+    changes.instancesToAdd.push_back(std::move(created));
+  }
   auto createdVolumes = std::make_unique<PendingInstances>();
   _createAndRemoveLogicalDisks(controllerNumber, controller.getController(), lists, arraySystem,
                                storagePools, spareDiskPaths, nonSpareDiskPaths,

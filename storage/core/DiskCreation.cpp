@@ -1,10 +1,12 @@
-// The physical disks' instances, made by the discovery for every disk of a controller and
-// by the worker for the disks a poll reports new.
+// The enclosures' and physical disks' instances, made by the discovery for every enclosure
+// and disk of a controller and by the worker for the ones a poll reports new.
 #include "core/ZELVeloraArrayProvider.h"
 
 #include "VeloraArrayController.h"
 #include "core/base/PendingInstances.h"
 #include "disks/DiskFamily.h"
+#include "enclosures/DriveCagePathRecord.h"
+#include "enclosures/EnclosureFamily.h"
 #include "volumes/PoolFamily.h"
 
 #include <vector>
@@ -19,9 +21,24 @@ int count(std::size_t size) {
 
 }  // namespace
 
+void ZELVeloraArrayProvider::_createAllEnclosureInstances(
+    int controllerNumber, VeloraArrayController* controller, ZEL_VLArraySystem* arraySystem,
+    ZEL_VLPhysicalPackage* package, std::vector<VeloraArrayEnclosure> enclosures,
+    std::vector<DriveCagePathRecord>& driveCagePaths, PendingInstances& managedInstances) {
+  _logger.info("_createAllEnclosureInstances");
+  EnclosureFamily family(_logger, PROVIDER_NAMESPACE);
+  for (const VeloraArrayEnclosure& enclosure : enclosures) {
+    family.add(managedInstances, controllerNumber, controller, enclosure, arraySystem, package,
+               driveCagePaths);
+  }
+  _logger.info("driveCagePaths size %d:", count(driveCagePaths.size()));
+}
+
 void ZELVeloraArrayProvider::_createAllPhysicalDiskInstances(
     int controllerNumber, VeloraArrayController* controller,
     std::vector<VeloraArrayPhysicalDisk> disks, ZEL_VLArraySystem* arraySystem,
+    std::vector<DriveCagePathRecord> driveCagePaths,
+    std::vector<ZEL_VLISASSCSIProtocolEndpoint*> initiatorEndpoints,
     std::vector<DiskPathRecord>& spareDiskPaths, std::vector<DiskPathRecord>& nonSpareDiskPaths,
     PendingInstances& managedInstances) {
   _logger.info("_createAllPhysicalDiskInstances");
@@ -29,29 +46,40 @@ void ZELVeloraArrayProvider::_createAllPhysicalDiskInstances(
   _logger.info("non spare disk path size %d:", count(nonSpareDiskPaths.size()));
   _logger.info("spare disk path size %d:", count(spareDiskPaths.size()));
   DiskFamily family(_logger, PROVIDER_NAMESPACE);
+  DiskLinks links;
+  links.arraySystem = arraySystem;
   // The controller's pools are in the collection from the discovery's pool step on.
-  ZEL_VLStoragePool* storagePool =
-      PoolFamily::arrayPool(PoolFamily::poolsOf(_collection, controllerNumber));
+  links.storagePool = PoolFamily::arrayPool(PoolFamily::poolsOf(_collection, controllerNumber));
+  links.driveCagePaths = std::move(driveCagePaths);
+  links.initiatorEndpoints = std::move(initiatorEndpoints);
   for (const VeloraArrayPhysicalDisk& disk : disks) {
-    family.add(managedInstances, controllerNumber, controller, disk, arraySystem, storagePool,
-               spareDiskPaths, nonSpareDiskPaths);
+    family.add(managedInstances, controllerNumber, controller, disk, links, spareDiskPaths,
+               nonSpareDiskPaths);
   }
   _logger.info("exiting _createAllPhysicalDiskInstances");
   _logger.info("non spare disk path size %d:", count(nonSpareDiskPaths.size()));
   _logger.info("spare disk path size %d:", count(spareDiskPaths.size()));
 }
 
-void ZELVeloraArrayProvider::_discoverPhysicalDisks(
+void ZELVeloraArrayProvider::_discoverEnclosuresAndDisks(
     int controllerNumber, VeloraArrayController* controller, ZEL_VLArraySystem* arraySystem,
+    ZEL_VLPhysicalPackage* package,
+    const std::vector<ZEL_VLISASSCSIProtocolEndpoint*>& initiatorEndpoints,
     std::vector<DiskPathRecord>& spareDiskPaths, std::vector<DiskPathRecord>& nonSpareDiskPaths) {
   PendingInstances managedInstances;
+  // The cages of this controller only: a disk package is never tied to another
+  // controller's cage.
+  std::vector<DriveCagePathRecord> driveCagePaths;
+  _createAllEnclosureInstances(controllerNumber, controller, arraySystem, package,
+                               controller->getLastAllEnclosures(), driveCagePaths,
+                               managedInstances);
   _logger.info("before _createAllPhysicalDiskInstances");
   _logger.info("spare disk path size: %d", count(spareDiskPaths.size()));
   _logger.info("non spare disk path size: %d", count(nonSpareDiskPaths.size()));
   // The disks of the baseline just stored, each with its paths as its last ones.
-  _createAllPhysicalDiskInstances(controllerNumber, controller,
-                                  controller->getLastAllPhysicalDisks(), arraySystem,
-                                  spareDiskPaths, nonSpareDiskPaths, managedInstances);
+  _createAllPhysicalDiskInstances(
+      controllerNumber, controller, controller->getLastAllPhysicalDisks(), arraySystem,
+      driveCagePaths, initiatorEndpoints, spareDiskPaths, nonSpareDiskPaths, managedInstances);
   _logger.info("after _createAllPhysicalDiskInstances");
   _logger.info("spare disk path size: %d", count(spareDiskPaths.size()));
   _logger.info("non spare disk path size: %d", count(nonSpareDiskPaths.size()));

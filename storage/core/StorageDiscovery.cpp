@@ -9,10 +9,12 @@
 #include "controller/ControllerFamily.h"
 #include "core/base/CollectionSink.h"
 #include "disks/DiskFamily.h"
+#include "enclosures/SasFamily.h"
 #include "volumes/CollectionFamily.h"
 #include "volumes/PoolFamily.h"
 #include "volumes/StoragePoolRecord.h"
 
+#include <string>
 #include <vector>
 
 namespace ZEL {
@@ -35,6 +37,7 @@ void ZELVeloraArrayProvider::_cmpiManagedInstanceFactory() {
   CollectionSink collection(_collection);
   ControllerFamily controllers(_logger, PROVIDER_NAMESPACE);
   PoolFamily pools(_logger, PROVIDER_NAMESPACE);
+  SasFamily sas(_logger, PROVIDER_NAMESPACE);
   std::vector<ZEL_VLArraySystem*> arraySystems;
   for (int controllerNumber = 1; controller != nullptr; ++controllerNumber) {
     _storeBaselines(controller);
@@ -45,10 +48,17 @@ void ZELVeloraArrayProvider::_cmpiManagedInstanceFactory() {
     // are linked to the pool of array "1".
     const std::vector<StoragePoolRecord> storagePools =
         pools.add(collection, controllerNumber, controller, model.arraySystem);
+    // The controller's own SAS ports, from its fresh data; none when they cannot be read.
+    std::vector<ZEL_VLISASSCSIProtocolEndpoint*> initiatorEndpoints;
+    std::vector<std::string> portNames;
+    if (controller->getVLData().getVLPorts(portNames) == 0) {
+      sas.addInitiators(collection, controllerNumber, controller, portNames, model.arraySystem,
+                        model.portController, initiatorEndpoints);
+    }
     std::vector<DiskPathRecord> spareDiskPaths;
     std::vector<DiskPathRecord> nonSpareDiskPaths;
-    _discoverPhysicalDisks(controllerNumber, controller, model.arraySystem, spareDiskPaths,
-                           nonSpareDiskPaths);
+    _discoverEnclosuresAndDisks(controllerNumber, controller, model.arraySystem, model.package,
+                                initiatorEndpoints, spareDiskPaths, nonSpareDiskPaths);
     _discoverLogicalDisks(controllerNumber, controller, model.arraySystem, model.scsiController,
                           storagePools, spareDiskPaths, nonSpareDiskPaths);
     controller = _internalVLControllerMRA->getNextData(controller);

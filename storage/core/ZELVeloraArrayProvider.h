@@ -20,6 +20,7 @@
 
 class InternalVeloraArrayControllerMRA;
 class VeloraArrayController;
+class VeloraArrayEnclosure;
 class VeloraArrayLogicalDisk;
 class VeloraArrayPhysicalDisk;
 
@@ -28,9 +29,12 @@ namespace ZEL {
 class PendingInstances;
 class ZEL_VLArrayController;
 class ZEL_VLArraySystem;
+class ZEL_VLISASSCSIProtocolEndpoint;
+class ZEL_VLPhysicalPackage;
 class ZEL_VLSCSIProtocolController;
 struct ControllerChangeLists;
 struct DiskPathRecord;
+struct DriveCagePathRecord;
 struct StoragePoolRecord;
 struct WorkerChanges;
 
@@ -67,13 +71,16 @@ class ZELVeloraArrayProvider : public CollectionProvider {
   void _cmpiManagedInstanceFactory();
   // Stores a controller's last snapshots and consumed counters.
   void _storeBaselines(VeloraArrayController* controller);
-  // The discovery's disk step for one controller: the instances of its last polled disks,
-  // handed to the collection once all are made; the spare and data disks' records go to
-  // `spareDiskPaths` and `nonSpareDiskPaths`.
-  void _discoverPhysicalDisks(int controllerNumber, VeloraArrayController* controller,
-                              ZEL_VLArraySystem* arraySystem,
-                              std::vector<DiskPathRecord>& spareDiskPaths,
-                              std::vector<DiskPathRecord>& nonSpareDiskPaths);
+  // The discovery's enclosure and disk steps for one controller: the instances of its last
+  // polled enclosures, then of its last polled disks (linked to the enclosures' drive cages
+  // and to `initiatorEndpoints`, the controller's initiator endpoints), handed to the
+  // collection once all are made; the spare and data disks' records go to `spareDiskPaths`
+  // and `nonSpareDiskPaths`.
+  void _discoverEnclosuresAndDisks(
+      int controllerNumber, VeloraArrayController* controller, ZEL_VLArraySystem* arraySystem,
+      ZEL_VLPhysicalPackage* package,
+      const std::vector<ZEL_VLISASSCSIProtocolEndpoint*>& initiatorEndpoints,
+      std::vector<DiskPathRecord>& spareDiskPaths, std::vector<DiskPathRecord>& nonSpareDiskPaths);
   // The discovery's logical-drive step for one controller, after its disks: the instances
   // of its last polled logical drives, handed to the collection once all are made, then
   // the association of each cache pair.
@@ -83,15 +90,27 @@ class ZELVeloraArrayProvider : public CollectionProvider {
                              const std::vector<StoragePoolRecord>& storagePools,
                              const std::vector<DiskPathRecord>& spareDiskPaths,
                              const std::vector<DiskPathRecord>& nonSpareDiskPaths);
-  // Makes the instances of every disk of `disks` of controller `controllerNumber`, in list
-  // order, into `managedInstances` (DiskFamily), and records the spare and data disks' paths.
+  // Makes the instances of every enclosure of `enclosures` of controller `controllerNumber`,
+  // in list order, into `managedInstances` (EnclosureFamily), linked to the controller's
+  // array system and physical package; the drive cages' records go to `driveCagePaths`.
   // Touches neither the collection nor anything made before.
-  void _createAllPhysicalDiskInstances(int controllerNumber, VeloraArrayController* controller,
-                                       std::vector<VeloraArrayPhysicalDisk> disks,
-                                       ZEL_VLArraySystem* arraySystem,
-                                       std::vector<DiskPathRecord>& spareDiskPaths,
-                                       std::vector<DiskPathRecord>& nonSpareDiskPaths,
-                                       PendingInstances& managedInstances);
+  void _createAllEnclosureInstances(int controllerNumber, VeloraArrayController* controller,
+                                    ZEL_VLArraySystem* arraySystem, ZEL_VLPhysicalPackage* package,
+                                    std::vector<VeloraArrayEnclosure> enclosures,
+                                    std::vector<DriveCagePathRecord>& driveCagePaths,
+                                    PendingInstances& managedInstances);
+  // Makes the instances of every disk of `disks` of controller `controllerNumber`, in list
+  // order, into `managedInstances` (DiskFamily): each path's SAS target side with its
+  // logical-unit paths to the matching `initiatorEndpoints`, and the package's links to the
+  // cages of `driveCagePaths`; records the spare and data disks' paths. Touches neither the
+  // collection nor anything made before.
+  void _createAllPhysicalDiskInstances(
+      int controllerNumber, VeloraArrayController* controller,
+      std::vector<VeloraArrayPhysicalDisk> disks, ZEL_VLArraySystem* arraySystem,
+      std::vector<DriveCagePathRecord> driveCagePaths,
+      std::vector<ZEL_VLISASSCSIProtocolEndpoint*> initiatorEndpoints,
+      std::vector<DiskPathRecord>& spareDiskPaths, std::vector<DiskPathRecord>& nonSpareDiskPaths,
+      PendingInstances& managedInstances);
   // Makes the instances of every logical drive of `drives` of controller `controllerNumber`,
   // in list order, into `managedInstances` (VolumeFamily), linked to the controller's array
   // system, SCSI protocol controller and pools and to the recorded disks' extents. Touches
@@ -113,10 +132,15 @@ class ZELVeloraArrayProvider : public CollectionProvider {
   void _controllerPass(ZEL_VLArrayController& controller, const CmpiCpp::CmpiContext& context,
                        bool indicationsEnabled, ControllerChangeLists& lists,
                        WorkerChanges& changes);
-  // A pass's creation step: lists the removed disks' and logical drives' instances and makes
-  // the new ones', the drives' linked to `storagePools`, the controller's pools.
+  // A pass's creation step: lists the removed enclosures', disks' and logical drives'
+  // instances and makes the new ones', the drives' linked to `storagePools`, the
+  // controller's pools.
   void _createAndRemove(const ZEL_VLArrayController& controller, const ControllerChangeLists& lists,
                         const std::vector<StoragePoolRecord>& storagePools, WorkerChanges& changes);
+  // A pass's path step: the SAS target side of the first path each held disk of
+  // `lists.pathChangedPhysicalDisks` gained since the previous poll.
+  void _createGainedPaths(const ZEL_VLArrayController& controller,
+                          const ControllerChangeLists& lists, WorkerChanges& changes);
   // A pass's logical-drive step: lists the removed drives' volumes, settings and redundancy
   // sets in `instancesToRemove` and makes the new drives' instances into `created`, linked
   // to the current disks' records.

@@ -22,6 +22,8 @@
 #include "disks/ZEL_VLVeloraDrvCarrierAppInstalledFirmwareIdentity.h"
 #include "disks/ZEL_VLVeloraDrvCarrierBootldrElementFirmwareIdentity.h"
 #include "disks/ZEL_VLVeloraDrvCarrierBootldrInstalledFirmwareIdentity.h"
+#include "enclosures/EnclosureFamily.h"
+#include "enclosures/SasFamily.h"
 #include "volumes/ZEL_VLStoragePool.h"
 #include "volumes/ZEL_VLStoragePoolStorageExtent.h"
 
@@ -106,25 +108,28 @@ DiskFamily::DiskFamily(Logger& logger, const std::string& nameSpace)
 
 DiskModel DiskFamily::add(InstanceSink& sink, int controllerNumber,
                           VeloraArrayController* controller, const VeloraArrayPhysicalDisk& disk,
-                          ZEL_VLArraySystem* arraySystem, ZEL_VLStoragePool* storagePool,
-                          std::vector<DiskPathRecord>& spareDiskPaths,
+                          const DiskLinks& links, std::vector<DiskPathRecord>& spareDiskPaths,
                           std::vector<DiskPathRecord>& nonSpareDiskPaths) {
   const std::string& ns = _namespace;
   Logger& log = _logger;
   const int n = controllerNumber;
   VeloraArrayController* c = controller;
+  ZEL_VLArraySystem* arraySystem = links.arraySystem;
   DiskModel m;
   m.drive = sink.make<ZEL_VLDiskDrive>(log, ns, n, disk, c);
   sink.make<ZEL_VLArraySystemDiskDrive>(log, ns, arraySystem, m.drive);
   m.extent = sink.make<ZEL_VLStorageExtent>(log, ns, n, disk, c);
   sink.make<ZEL_VLArraySystemStorageExtent>(log, ns, arraySystem, m.extent);
   sink.make<ZEL_VLDiskDriveStorageExtent>(log, ns, m.drive, m.extent);
-  if (disk.getConfiguration() == kDataDisk && storagePool != nullptr) {
-    sink.make<ZEL_VLStoragePoolStorageExtent>(log, ns, storagePool, m.extent);
+  SasFamily(log, ns).addTargetPaths(sink, n, c, disk, arraySystem, m.drive, m.extent,
+                                    links.initiatorEndpoints);
+  if (disk.getConfiguration() == kDataDisk && links.storagePool != nullptr) {
+    sink.make<ZEL_VLStoragePoolStorageExtent>(log, ns, links.storagePool, m.extent);
   }
   recordPaths(disk, m.extent, spareDiskPaths, nonSpareDiskPaths);
   _addFirmware(sink, n, c, disk, arraySystem, m);
   m.package = sink.make<ZEL_VLDiskPhysicalPackage>(log, ns, n, disk, c);
+  EnclosureFamily(log, ns).linkDiskPackage(sink, links.driveCagePaths, m.package);
   sink.make<ZEL_VLDiskPhysicalPackageDiskDrive>(log, ns, m.package, m.drive);
   m.location = sink.make<ZEL_VLDiskDriveLocation>(log, ns, n, disk, c);
   sink.make<ZEL_VLDiskPhysicalPackageDiskDriveLocation>(log, ns, m.package, m.location);

@@ -3,15 +3,17 @@
 //
 // For one disk of a controller the family makes, in this order: the disk drive
 // and its association with the controller's array system; the storage extent
-// with its associations with the array system and the drive; for a disk with a
+// with its associations with the array system and the drive; the SAS target
+// side of each of the disk's paths (SasFamily); for a disk with a
 // serial number the drive firmware and its association, and for a disk whose
 // drive carrier authenticated moreover the carrier application and boot-loader
 // firmware, each with its associations with the drive and the array system; the
-// physical package and its association with the drive; the drive location and
+// physical package with its links to the drive cages that hold it
+// (EnclosureFamily) and its association with the drive; the drive location and
 // its association with the package; and for a disk with media statistics the
 // statistics and their association with the drive. A data disk's extent is
-// also made a member of the controller's storage pool, right after the extent's
-// associations. The instances go to an
+// also made a member of the controller's storage pool, right after the SAS
+// target side. The instances go to an
 // InstanceSink, which owns them; the DiskModel that add answers holds
 // non-owning pointers to the elements. add also records the disk's paths with
 // its extent for the spare and data disks (DiskPathRecord).
@@ -35,6 +37,7 @@
 #include "VeloraArrayPhysicalPath.h"
 #include "ZEL/CmpiManagedInstanceCollection.h"
 #include "core/base/InstanceSink.h"
+#include "enclosures/DriveCagePathRecord.h"
 
 #include <string>
 #include <vector>
@@ -46,6 +49,7 @@ class ZEL_VLDiskDrive;
 class ZEL_VLDiskDriveFirmware;
 class ZEL_VLDiskDriveLocation;
 class ZEL_VLDiskPhysicalPackage;
+class ZEL_VLISASSCSIProtocolEndpoint;
 class ZEL_VLMediaAccessStatData;
 class ZEL_VLStorageExtent;
 class ZEL_VLStoragePool;
@@ -59,6 +63,16 @@ struct DiskPathRecord {
   int enclosureBoxNumber = 0;
   int bay = 0;
   ZEL_VLStorageExtent* extent = nullptr;
+};
+
+// What a controller's disks are linked to (not owned): the array system, the
+// storage pool of array "1" (null: no pool membership), the controller's drive
+// cages and its initiator endpoints.
+struct DiskLinks {
+  ZEL_VLArraySystem* arraySystem = nullptr;
+  ZEL_VLStoragePool* storagePool = nullptr;
+  std::vector<DriveCagePathRecord> driveCagePaths;
+  std::vector<ZEL_VLISASSCSIProtocolEndpoint*> initiatorEndpoints;
 };
 
 // The elements of one disk's model (not owned); those the disk does not have
@@ -79,13 +93,12 @@ class DiskFamily {
   DiskFamily(Logger& logger, const std::string& nameSpace);
 
   // Makes the instances of `disk` of controller `controllerNumber` into `sink`
-  // in the order above, the array-system associations to `arraySystem`, a data
-  // disk's pool membership to `storagePool` (none when it is null); a spare
-  // disk's record goes to `spareDiskPaths`, a data disk's to
-  // `nonSpareDiskPaths`, any other disk records nothing.
+  // in the order above, linked to what `links` names; a spare disk's record
+  // goes to `spareDiskPaths`, a data disk's to `nonSpareDiskPaths`, any other
+  // disk records nothing.
   DiskModel add(InstanceSink& sink, int controllerNumber, VeloraArrayController* controller,
-                const VeloraArrayPhysicalDisk& disk, ZEL_VLArraySystem* arraySystem,
-                ZEL_VLStoragePool* storagePool, std::vector<DiskPathRecord>& spareDiskPaths,
+                const VeloraArrayPhysicalDisk& disk, const DiskLinks& links,
+                std::vector<DiskPathRecord>& spareDiskPaths,
                 std::vector<DiskPathRecord>& nonSpareDiskPaths);
 
   // The paths of the elements of `collection` that belong to one of `removed`,

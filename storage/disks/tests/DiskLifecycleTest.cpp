@@ -208,8 +208,13 @@ TEST_F(DiskLifecycleTest, CreationStepStartsFromTheStayingDisksRecords) {
   const auto start = std::find(lines.begin(), lines.end(), "found vlArraySystem");
   ASSERT_NE(start, lines.end());
   const Names expected = {"found vlArraySystem",
+                          "found vlPhysicalPackage",
                           "found current disk path",
                           "found current disk path",
+                          "calling createEnclosure",
+                          "_createAllEnclosureInstances",
+                          "driveCagePaths size 0:",
+                          "return from create enclosures",
                           "calling createPhysical",
                           "_createAllPhysicalDiskInstances",
                           "managedInstances size 0:",
