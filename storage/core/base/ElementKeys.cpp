@@ -8,11 +8,6 @@
 namespace ZEL {
 namespace {
 
-// "<controller number>-<enclosure box number>".
-std::string enclosureName(int controllerNumber, const VeloraArrayEnclosure& enclosure) {
-  return std::to_string(controllerNumber) + "-" + std::to_string(enclosure.getEnclosureBoxNumber());
-}
-
 // A device of the array system whose keys put SystemCreationClassName first.
 KeyList systemFirstDeviceKeys(const VeloraArrayControllerData& data, int controllerNumber,
                               const char* className, std::string deviceId) {
@@ -70,16 +65,20 @@ KeyList storageVolumeKeys(const VeloraArrayControllerData& data, int controllerN
                                logicalDisk.getSerialNumber());
 }
 
+std::string enclosureKeyText(int controllerNumber, const VeloraArrayEnclosure& enclosure) {
+  return std::to_string(controllerNumber) + "-" + std::to_string(enclosure.getEnclosureBoxNumber());
+}
+
 KeyList storageEnclosureKeys(int controllerNumber, const VeloraArrayEnclosure& enclosure) {
   return KeyList(kStorageEnclosureClass)
       .addCreationClassName()
-      .add("Tag", enclosureName(controllerNumber, enclosure));
+      .add("Tag", enclosureKeyText(controllerNumber, enclosure));
 }
 
 KeyList enclosureProcessorKeys(int controllerNumber, const VeloraArrayEnclosure& enclosure) {
   return KeyList(kEnclosureProcessorClass)
       .addCreationClassName()
-      .add("Name", enclosureName(controllerNumber, enclosure));
+      .add("Name", enclosureKeyText(controllerNumber, enclosure));
 }
 
 }  // namespace ZEL

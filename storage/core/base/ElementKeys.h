@@ -62,6 +62,10 @@ KeyList storageExtentKeys(const VeloraArrayControllerData& data, int controllerN
 KeyList storageVolumeKeys(const VeloraArrayControllerData& data, int controllerNumber,
                           const VeloraArrayLogicalDisk& logicalDisk);
 
+// The text that names an enclosure among all controllers' enclosures:
+// "<controller number>-<enclosure box number>".
+std::string enclosureKeyText(int controllerNumber, const VeloraArrayEnclosure& enclosure);
+
 // ZEL_VLStorageEnclosure: CreationClassName, Tag ("<controller number>-<box>").
 KeyList storageEnclosureKeys(int controllerNumber, const VeloraArrayEnclosure& enclosure);
 
