@@ -78,10 +78,6 @@ std::string EnclosureElement::enclosureKeyText() const {
   return ZEL::enclosureKeyText(controllerNumber(), _identity);
 }
 
-std::string EnclosureElement::lastPortText() const {
-  return pathsToPortStr(_identity.getLastAllPhysicalPaths());
-}
-
 std::string EnclosureElement::orNotApplicable(const std::string& text) {
   return text.empty() ? std::string(kNotApplicable) : text;
 }

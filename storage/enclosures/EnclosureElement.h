@@ -6,8 +6,9 @@
 // element (namespace, own logger, controller number, non-owning controller
 // pointer, "cxtor()"/"dxtor()") it keeps only plain values read from the
 // enclosure record at construction: the enclosure box number, the box number,
-// the serial number and the last paths (with them their port text). It never
-// keeps the record it was made from (the caller frees it).
+// the serial number and the last paths (the drive cage's snapshot, whose
+// ports its location reports). It never keeps the record it was made from (the
+// caller frees it).
 //
 // The enclosure is identified by the controller number and the enclosure box
 // number; a class builds its keys from that identity alone (enclosureKeys), so
@@ -19,11 +20,9 @@
 #pragma once
 
 #include "VeloraArrayEnclosure.h"
-#include "VeloraArrayPhysicalPath.h"
 #include "core/base/ControllerElement.h"
 
 #include <string>
-#include <vector>
 
 namespace ZEL {
 
@@ -69,8 +68,6 @@ class EnclosureElement : public ControllerElement {
   // "<controller number>-<enclosure box number>", the tail of every key of
   // the family that tells enclosures apart.
   std::string enclosureKeyText() const;
-  // The port text of the last paths kept at construction.
-  std::string lastPortText() const;
 
   // `text`, or "N/A" when it is empty.
   static std::string orNotApplicable(const std::string& text);
