@@ -7,6 +7,7 @@
 #include "controller/ZEL_VLArrayController.h"
 #include "controller/ZEL_VLArraySystem.h"
 #include "controller/ZEL_VLPhysicalPackage.h"
+#include "core/WorkerChanges.h"
 #include "core/base/ControllerChangeLists.h"
 #include "core/base/ElementRemoval.h"
 #include "core/base/PendingInstances.h"
@@ -21,15 +22,6 @@
 #include <memory>
 
 namespace ZEL {
-
-// What the passes of one run change in the collection, applied after the last pass: nothing
-// is added to or removed from the collection while it is walked.
-struct WorkerChanges {
-  // The elements to delete, with every association that names them.
-  std::vector<CmpiCpp::CmpiObjectPath> instancesToRemove;
-  // The instances each creation step made, in making order; freed unless handed over.
-  std::vector<std::unique_ptr<PendingInstances>> instancesToAdd;
-};
 
 namespace {
 

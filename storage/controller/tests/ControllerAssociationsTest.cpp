@@ -62,12 +62,12 @@ TEST_F(ControllerAssociationsTest, HostComputerSystemReachesTwoElementsPerContro
 }
 
 TEST_F(ControllerAssociationsTest, ArraySystemReachesEveryEndInCollectionOrder) {
-  EXPECT_EQ(
-      associatorClasses(kArraySystem),
-      (Names{"ZEL_ComputerSystem", "ZEL_VLPhysicalPackage", "ZEL_VLFirmware", "ZEL_VLFirmware",
-             "ZEL_VLPortController", "ZEL_VLArrayController", "ZEL_VLDAPort",
-             "ZEL_VLSCSIProtocolEndpoint", "ZEL_VLSCSIProtocolController", "ZEL_VLPrimordialPool",
-             "ZEL_VLStoragePool", "ZEL_VLStorageSpecificCollection"}));
+  EXPECT_EQ(associatorClasses(kArraySystem),
+            (Names{"ZEL_ComputerSystem", "ZEL_VLPhysicalPackage", "ZEL_VLFirmware",
+                   "ZEL_VLFirmware", "ZEL_VLPortController", "ZEL_VLArrayController",
+                   "ZEL_VLDAPort", "ZEL_VLSCSIProtocolEndpoint", "ZEL_VLSCSIProtocolController",
+                   "ZEL_VLPrimordialPool", "ZEL_VLStoragePool", "ZEL_VLISASPort",
+                   "ZEL_VLISASSCSIProtocolEndpoint", "ZEL_VLStorageSpecificCollection"}));
 }
 
 struct FilterCase {
@@ -93,12 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"RoleDependent",
                    {"", "", "Dependent", ""},
                    {"ZEL_VLPhysicalPackage", "ZEL_VLFirmware"}},
-        FilterCase{"RoleAntecedent", {"", "", "Antecedent", ""}, {"ZEL_VLSCSIProtocolEndpoint"}},
+        FilterCase{"RoleAntecedent",
+                   {"", "", "Antecedent", ""},
+                   {"ZEL_VLSCSIProtocolEndpoint", "ZEL_VLISASSCSIProtocolEndpoint"}},
         FilterCase{"ResultRole", {"", "", "", "InstalledSoftware"}, {"ZEL_VLFirmware"}},
         FilterCase{"RoleAndResultRole",
                    {"", "", "GroupComponent", "PartComponent"},
                    {"ZEL_VLArrayController", "ZEL_VLDAPort", "ZEL_VLSCSIProtocolController",
-                    "ZEL_VLPrimordialPool", "ZEL_VLStoragePool"}},
+                    "ZEL_VLPrimordialPool", "ZEL_VLStoragePool", "ZEL_VLISASPort"}},
         FilterCase{"NoMatch", {"ZEL_VLArraySystemFirmware", "", "Dependent", ""}, {}}),
     [](const testing::TestParamInfo<FilterCase>& info) { return std::string(info.param.name); });
 
@@ -108,7 +110,7 @@ TEST_F(ControllerAssociationsTest, ReferencesFilterByClassAndRole) {
   EXPECT_EQ(referenceClasses(kArraySystem, {"", "", "GroupComponent", ""}),
             (Names{"ZEL_VLArraySystemArrayController", "ZEL_VLArraySystemDAPort",
                    "ZEL_VLArraySystemSCSIProtocolController", "ZEL_VLArraySystemPrimordialPool",
-                   "ZEL_VLArraySystemStoragePool"}));
+                   "ZEL_VLArraySystemStoragePool", "ZEL_VLArraySystemISASPort"}));
 }
 
 // The key names of the first instance of an association class, in order.

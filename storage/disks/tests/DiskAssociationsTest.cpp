@@ -147,9 +147,10 @@ TEST_F(DiskAssociationsTest, DriveReachesEveryElementOfItsDisk) {
     classes.push_back(classOf(end));
   }
   EXPECT_EQ(classes,
-            (Names{"ZEL_VLArraySystem", "ZEL_VLStorageExtent", "ZEL_VLDiskDriveFirmware",
-                   "ZEL_VLVeloraDriveCarrierAppFirmware", "ZEL_VLVeloraDriveCarrierBootldrFirmware",
-                   "ZEL_VLDiskPhysicalPackage", "ZEL_VLMediaAccessStatData"}));
+            (Names{"ZEL_VLArraySystem", "ZEL_VLStorageExtent", "ZEL_VLTSASSCSIProtocolEndpoint",
+                   "ZEL_VLDiskDriveFirmware", "ZEL_VLVeloraDriveCarrierAppFirmware",
+                   "ZEL_VLVeloraDriveCarrierBootldrFirmware", "ZEL_VLDiskPhysicalPackage",
+                   "ZEL_VLMediaAccessStatData"}));
 }
 
 }  // namespace

@@ -16,14 +16,32 @@ const char* const kAutoStart = "root/nvt:ZEL_AutoStartVeloraArray.ProviderName=\
 
 typedef std::vector<std::string> Names;
 
+// The SAS target side of one path through a port of the controller, in making order.
+const Names kSasPathRows = {
+    "ZEL_VLTSASPort",
+    "ZEL_VLArraySystemTSASPort",
+    "ZEL_VLTSASSCSIProtocolEndpoint",
+    "ZEL_VLArraySystemTSASSCSIProtocolEndpoint",
+    "ZEL_VLTSASPortTSASSCSIProtocolEndpoint",
+    "ZEL_VLDiskDriveTSASSCSIProtocolEndpoint",
+    "ZEL_VLSCSIInitiatorTargetLogicalUnitPath",
+};
+
 // The classes of one disk with every instance a disk can have, in making order (a data
-// disk, whose extent is a member of the storage pool).
+// disk on one path, whose extent is a member of the storage pool).
 const Names kFullDiskRows = {
     "ZEL_VLDiskDrive",
     "ZEL_VLArraySystemDiskDrive",
     "ZEL_VLStorageExtent",
     "ZEL_VLArraySystemStorageExtent",
     "ZEL_VLDiskDriveStorageExtent",
+    "ZEL_VLTSASPort",
+    "ZEL_VLArraySystemTSASPort",
+    "ZEL_VLTSASSCSIProtocolEndpoint",
+    "ZEL_VLArraySystemTSASSCSIProtocolEndpoint",
+    "ZEL_VLTSASPortTSASSCSIProtocolEndpoint",
+    "ZEL_VLDiskDriveTSASSCSIProtocolEndpoint",
+    "ZEL_VLSCSIInitiatorTargetLogicalUnitPath",
     "ZEL_VLStoragePoolStorageExtent",
     "ZEL_VLDiskDriveFirmware",
     "ZEL_VLDiskDriveDiskDriveFirmware",
@@ -41,8 +59,8 @@ const Names kFullDiskRows = {
     "ZEL_VLDiskDriveMediaAccessStatData",
 };
 
-// A disk without serial number: no firmware, no carrier firmware, no statistics, no pool
-// membership.
+// A disk without serial number and without paths: no SAS target side, no firmware, no
+// carrier firmware, no statistics, no pool membership.
 const Names kBareDiskRows = {
     "ZEL_VLDiskDrive",
     "ZEL_VLArraySystemDiskDrive",
@@ -132,6 +150,7 @@ TEST_F(DiskLifecycleTest, DiscoveryMakesEachDisksInstancesInOrder) {
   ASSERT_TRUE(enumerateNames("ZEL_VLArraySystem").ok());
   Names spare = kBareDiskRows;
   spare.insert(spare.begin() + 5, {"ZEL_VLDiskDriveFirmware", "ZEL_VLDiskDriveDiskDriveFirmware"});
+  spare.insert(spare.begin() + 5, kSasPathRows.begin(), kSasPathRows.end());
   Names bare = kBareDiskRows;
   bare.insert(bare.begin() + 5, "ZEL_VLStoragePoolStorageExtent");
   bare.insert(bare.end(), {"ZEL_VLMediaAccessStatData", "ZEL_VLDiskDriveMediaAccessStatData"});
@@ -164,7 +183,7 @@ TEST_F(DiskLifecycleTest, DiscoveryLogsTheDiskStepAndHandsOverOnceAllAreMade) {
                           "after _createAllPhysicalDiskInstances",
                           "spare disk path size: 1",
                           "non spare disk path size: 2",
-                          "managedInstances size 43:",
+                          "managedInstances size 57:",
                           "managedInstances size 0:"};
   ASSERT_GE(lines.end() - start, static_cast<long>(expected.size()));
   EXPECT_EQ(Names(start, start + static_cast<long>(expected.size())), expected);
@@ -177,7 +196,7 @@ TEST_F(DiskLifecycleTest, DiskAddedToTheDescriptionIsServedAfterOneRun) {
   const Names lines = providerLines(performWork());
   const auto calling = std::find(lines.begin(), lines.end(), "calling createPhysical");
   const auto made = std::find(lines.begin(), lines.end(), "return from create physical");
-  const auto adding = std::find(lines.begin(), lines.end(), "adding instances 20:");
+  const auto adding = std::find(lines.begin(), lines.end(), "adding instances 27:");
   EXPECT_LT(calling, made);
   EXPECT_LT(made, adding);
   EXPECT_NE(adding, lines.end());
@@ -195,7 +214,8 @@ TEST_F(DiskLifecycleTest, DiskAddedToTheDescriptionIsServedAfterOneRun) {
   EXPECT_FALSE(got(drive).empty());
   const cimom::Reply ends = om->associatorNames(path(drive).get(), {});
   ASSERT_TRUE(ends.ok()) << ends.message;
-  EXPECT_EQ(ends.paths().size(), 7u);
+  // With the target endpoint of its one path.
+  EXPECT_EQ(ends.paths().size(), 8u);
 }
 
 // The worker's creation step starts from the disks that stay: their extents give the spare
@@ -209,6 +229,7 @@ TEST_F(DiskLifecycleTest, CreationStepStartsFromTheStayingDisksRecords) {
   ASSERT_NE(start, lines.end());
   const Names expected = {"found vlArraySystem",
                           "found vlPhysicalPackage",
+                          "found initiator protocol endpoint",
                           "found current disk path",
                           "found current disk path",
                           "calling createEnclosure",
@@ -234,13 +255,17 @@ TEST_F(DiskLifecycleTest, RemovedDiskTakesEveryInstanceAndAssociationAndMayRetur
   const std::vector<Names> before = diskNames();
   load(server({controller("PSN1", {kSpareDisk})}));
   const Names lines = providerLines(performWork());
-  // Eight elements (drive, extent, three firmware, package, location, statistics) and the
-  // twelve associations, the two Installed ones through their carrier end and the pool
-  // membership through the extent.
-  // Both ends of seven associations leave, so those are listed twice.
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "removing association instances 19:"),
+  // Ten elements (drive, extent, three firmware, package, location, statistics, the target
+  // port and endpoint of its path) and the seventeen associations, the two Installed ones
+  // through their carrier end, the pool membership through the extent, the array system's
+  // two through the target port and endpoint. Both ends of ten associations leave (the
+  // logical-unit path names the extent and the target endpoint), so those are listed twice.
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "removing association instances 27:"),
             lines.end());
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "removing instances 8:"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "removing instances 10:"), lines.end());
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "found disk TSASPort to remove"), 1);
+  EXPECT_EQ(countOf("ZEL_VLTSASSCSIProtocolEndpoint"), 1u);
+  EXPECT_EQ(countOf("ZEL_VLSCSIInitiatorTargetLogicalUnitPath"), 1u);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "found disk carrier firmware to remove"), 2);
   EXPECT_EQ(countOf("ZEL_VLVeloraDriveCarrierAppFirmware"), 0u);
   EXPECT_EQ(countOf("ZEL_VLVeloraDrvCarrierAppInstalledFirmwareIdentity"), 0u);

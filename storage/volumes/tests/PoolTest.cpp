@@ -350,14 +350,26 @@ TEST_F(PoolTest, DiscoveryMakesThePoolStepRightAfterTheControllerAndBeforeTheDis
   }
   const auto first = std::find(made.begin(), made.end(), "ZEL_VLPrimordialPool");
   ASSERT_NE(first, made.end());
-  ASSERT_GE(made.end() - first, 11);
-  EXPECT_EQ(
-      Names(first, first + 11),
-      (Names{"ZEL_VLPrimordialPool", "ZEL_VLStorageCapabilities",
-             "ZEL_VLPrimordialPoolStorageCapabilities", "ZEL_VLArraySystemPrimordialPool",
-             "ZEL_VLStoragePool", "ZEL_VLStorageCapabilities",
-             "ZEL_VLStoragePoolStorageCapabilities", "ZEL_VLArraySystemStoragePool",
-             "ZEL_VLPrimordialPoolStoragePool", "ZEL_VLDiskDrive", "ZEL_VLArraySystemDiskDrive"}));
+  // Between the pools and the disks: the controller's SAS port (the description's one).
+  const Names expected = {"ZEL_VLPrimordialPool",
+                          "ZEL_VLStorageCapabilities",
+                          "ZEL_VLPrimordialPoolStorageCapabilities",
+                          "ZEL_VLArraySystemPrimordialPool",
+                          "ZEL_VLStoragePool",
+                          "ZEL_VLStorageCapabilities",
+                          "ZEL_VLStoragePoolStorageCapabilities",
+                          "ZEL_VLArraySystemStoragePool",
+                          "ZEL_VLPrimordialPoolStoragePool",
+                          "ZEL_VLISASPort",
+                          "ZEL_VLArraySystemISASPort",
+                          "ZEL_VLISASSCSIProtocolEndpoint",
+                          "ZEL_VLArraySystemISASSCSIProtocolEndpoint",
+                          "ZEL_VLISASPortISASSCSIProtocolEndpoint",
+                          "ZEL_VLPortControllerISASPort",
+                          "ZEL_VLDiskDrive",
+                          "ZEL_VLArraySystemDiskDrive"};
+  ASSERT_GE(made.end() - first, static_cast<long>(expected.size()));
+  EXPECT_EQ(Names(first, first + static_cast<long>(expected.size())), expected);
   // Every controller instance comes before the pools.
   EXPECT_EQ(std::count(first, made.end(), "ZEL_VLArraySystem"), 0);
 }

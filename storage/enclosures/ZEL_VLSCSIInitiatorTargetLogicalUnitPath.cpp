@@ -1,0 +1,65 @@
+#include "enclosures/ZEL_VLSCSIInitiatorTargetLogicalUnitPath.h"
+
+#include "ZEL/ZELUtil.h"
+#include "disks/ZEL_VLStorageExtent.h"
+#include "enclosures/ZEL_VLISASSCSIProtocolEndpoint.h"
+#include "enclosures/ZEL_VLTSASSCSIProtocolEndpoint.h"
+
+namespace ZEL {
+namespace {
+
+const char* const kClassName = "ZEL_VLSCSIInitiatorTargetLogicalUnitPath";
+
+}  // namespace
+
+ZEL_VLSCSIInitiatorTargetLogicalUnitPath::ZEL_VLSCSIInitiatorTargetLogicalUnitPath(
+    Logger& logger, const std::string& nameSpace, ZEL_VLISASSCSIProtocolEndpoint* initiator,
+    ZEL_VLTSASSCSIProtocolEndpoint* target, ZEL_VLStorageExtent* logicalUnit,
+    VeloraArrayController* /*controller*/)
+    : _namespace(nameSpace),
+      _logger(logger),
+      _initiator(initiator),
+      _target(target),
+      _logicalUnit(logicalUnit) {
+  _logger.appendLogSource(":");
+  _logger.appendLogSource(kClassName);
+  _logger.info("cxtor()");
+}
+
+ZEL_VLSCSIInitiatorTargetLogicalUnitPath::~ZEL_VLSCSIInitiatorTargetLogicalUnitPath() {
+  _logger.info("dxtor()");
+}
+
+KeyList ZEL_VLSCSIInitiatorTargetLogicalUnitPath::keys() const {
+  return KeyList(kClassName)
+      .add("Initiator", _initiator->getPath())
+      .add("Target", _target->getPath())
+      .add("LogicalUnit", _logicalUnit->getPath());
+}
+
+CmpiCpp::CmpiObjectPath ZEL_VLSCSIInitiatorTargetLogicalUnitPath::getPath() {
+  return keys().path(_namespace);
+}
+
+CmpiCpp::CmpiInstance ZEL_VLSCSIInitiatorTargetLogicalUnitPath::getInstance() {
+  const KeyList references = keys();
+  CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(
+      CmpiCpp::CmpiBroker(ZELUtil::getBroker()), references.path(_namespace));
+  references.addTo(instance);
+  instance.addProperty("State", static_cast<unsigned int>(_target->getPathStatus()));
+  return instance;
+}
+
+CmpiCpp::CmpiName ZEL_VLSCSIInitiatorTargetLogicalUnitPath::getClassName() {
+  return CmpiCpp::CmpiName(kClassName);
+}
+
+std::vector<CmpiCpp::CmpiObjectPath> ZEL_VLSCSIInitiatorTargetLogicalUnitPath::getAssociatedPaths(
+    const CmpiCpp::CmpiObjectPath& path) {
+  if (path == _target->getPath()) return {_initiator->getPath(), _logicalUnit->getPath()};
+  if (path == _initiator->getPath()) return {_target->getPath(), _logicalUnit->getPath()};
+  if (path == _logicalUnit->getPath()) return {_initiator->getPath(), _target->getPath()};
+  return {};
+}
+
+}  // namespace ZEL
