@@ -116,9 +116,14 @@ TEST_F(ViewManagerTest, TheRefreshFollowsTheStatusRecomputationAndPrecedesThePos
   const std::string log = performWork();
   const std::string::size_type status = log.find("starting array system manage dynamic");
   const std::string::size_type refresh = log.find("::_updateViewClassInstances");
+  // The consolidated status reaches the base server as its "PostStatus" method.
+  const std::string::size_type posting = log.find(" PostStatus\n");
   ASSERT_NE(status, std::string::npos);
   ASSERT_NE(refresh, std::string::npos);
+  ASSERT_NE(posting, std::string::npos);
   EXPECT_LT(status, refresh);
+  EXPECT_LT(refresh, posting);
+  EXPECT_EQ(countOf(log, "::_updateViewClassInstances"), 1u);
 }
 
 TEST_F(ViewManagerTest, AChangedDiskListRebuildsThatControllersExtentViewsOnly) {
