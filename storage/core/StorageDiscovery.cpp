@@ -61,6 +61,7 @@ void ZELVeloraArrayProvider::_cmpiManagedInstanceFactory() {
                                 initiatorEndpoints, spareDiskPaths, nonSpareDiskPaths);
     _discoverLogicalDisks(controllerNumber, controller, model.arraySystem, model.scsiController,
                           storagePools, spareDiskPaths, nonSpareDiskPaths);
+    _createViewClassInstances(controllerNumber, controller);
     controller = _internalVLControllerMRA->getNextData(controller);
   }
   CollectionFamily::add(collection, _logger, PROVIDER_NAMESPACE, computerSystemPath, arraySystems);

@@ -37,6 +37,7 @@ int ZELVeloraArrayProvider::_backgroundWorker(const CmpiCpp::CmpiContext& contex
     AutoMutex lock(_mutex.get());
     _controllerPasses(context, indicationsEnabled);
     _recomputeStatus(context, indicationsEnabled);
+    _updateViewClassInstances();
     statuses = _consolidatedStatus();
   }
   _postConsolidatedStatus(context, statuses);

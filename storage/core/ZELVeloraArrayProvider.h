@@ -170,6 +170,12 @@ class ZELVeloraArrayProvider : public CollectionProvider {
   // the array systems in collection order) and every redundancy set (under the provider
   // lock).
   void _recomputeStatus(const CmpiCpp::CmpiContext& context, bool indicationsEnabled);
+  // The hypervisor's views of one controller in "root/cimv2" (ViewClassManager); the
+  // discovery's last step for each controller.
+  void _createViewClassInstances(int controllerNumber, VeloraArrayController* controller);
+  // Rebuilds the extent views of the controllers whose disk list changed; the worker's
+  // step after the status recomputation, under the provider lock.
+  void _updateViewClassInstances();
   // Any method but "PerformWork", on the instance the path names.
   int invokeInstanceMethod(const CmpiCpp::CmpiObjectPath& path, const CmpiCpp::CmpiName& method,
                            const CmpiCpp::CmpiArgs& in);
