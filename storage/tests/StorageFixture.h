@@ -119,6 +119,20 @@ class StorageFixture : public testing::Test {
     return om->enumerateInstanceNames(path("root/nvt:" + className).get());
   }
   cimom::Reply get(const std::string& pathText) { return om->getInstance(path(pathText).get()); }
+  // The names of the instances associated with `from`, in the order they answer.
+  std::vector<std::string> associators(const std::string& from,
+                                       const cimom::AssocFilter& filter = {}) {
+    const cimom::Reply reply = om->associatorNames(path(from).get(), filter);
+    EXPECT_TRUE(reply.ok()) << reply.message;
+    return paths(reply);
+  }
+  // The names of the associations that name `from`, in the order they answer.
+  std::vector<std::string> references(const std::string& from,
+                                      const cimom::AssocFilter& filter = {}) {
+    const cimom::Reply reply = om->referenceNames(path(from).get(), filter);
+    EXPECT_TRUE(reply.ok()) << reply.message;
+    return paths(reply);
+  }
 
   // Invokes `method` with arguments written NAME=TYPE:VALUE.
   cimom::MethodReply invoke(const std::string& pathText, const std::string& method,

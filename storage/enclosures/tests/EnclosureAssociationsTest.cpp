@@ -4,6 +4,7 @@
 // (with role and result-role filters), and the firmware association's extra
 // properties; then two controllers with the same enclosure box numbers, whose
 // enclosures, cages and disk packages keep apart.
+#include "AssociationChecks.h"
 #include "EnclosureDescriptions.h"
 
 #include <string>
@@ -22,27 +23,8 @@ const char* const kDiskInBox1 =
     R"("serialNumber": "D1", "model": "M", "enclosureBoxNumber": 1, "bay": 1, )"
     R"("paths": [{"port": "1I"}])";
 
-struct AssociationCase {
-  const char* className;
-  const char* key1;
-  const char* key1Class;
-  const char* key2;
-  const char* key2Class;
-  bool firmwareIdentity;  // ElementSoftwareStatus and UpgradeCondition follow the keys
-};
-
-class EnclosureAssociationsTest : public StorageFixture {
+class EnclosureAssociationsTest : public AssociationChecks {
  protected:
-  Names associators(const std::string& from, const cimom::AssocFilter& filter) {
-    const cimom::Reply reply = om->associatorNames(path(from).get(), filter);
-    EXPECT_TRUE(reply.ok()) << reply.message;
-    return paths(reply);
-  }
-  Names references(const std::string& from, const cimom::AssocFilter& filter) {
-    const cimom::Reply reply = om->referenceNames(path(from).get(), filter);
-    EXPECT_TRUE(reply.ok()) << reply.message;
-    return paths(reply);
-  }
 };
 
 class EnclosureAssociationTest : public EnclosureAssociationsTest,
@@ -51,88 +33,66 @@ class EnclosureAssociationTest : public EnclosureAssociationsTest,
   void SetUp() override { load(description({{{kEnclosure}, {kDiskInBox1}}})); }
 };
 
-TEST_P(EnclosureAssociationTest, KeysNameTheEndsInTheClassOrder) {
-  const AssociationCase& c = GetParam();
-  const cimom::Reply reply = enumerateNames(c.className);
-  ASSERT_TRUE(reply.ok()) << reply.message;
-  ASSERT_EQ(reply.paths().size(), 1u);
-  const std::vector<Key> keys = keysOf(reply.paths()[0]);
-  ASSERT_EQ(keys.size(), 2u);
-  EXPECT_EQ(keys[0].name, c.key1);
-  EXPECT_EQ(classOf(keys[0].value), c.key1Class);
-  EXPECT_EQ(keys[1].name, c.key2);
-  EXPECT_EQ(classOf(keys[1].value), c.key2Class);
-  // Each end answers a get: the association names live instances.
-  EXPECT_FALSE(got(keys[0].value).empty());
-  EXPECT_FALSE(got(keys[1].value).empty());
+TEST_P(EnclosureAssociationTest, KeysNameLiveEndsInTheClassOrder) {
+  expectKeysNameLiveEnds(GetParam());
 }
 
 TEST_P(EnclosureAssociationTest, EachEndFindsTheOtherAndTheAssociation) {
-  const AssociationCase& c = GetParam();
-  const cimom::Reply reply = enumerateNames(c.className);
-  ASSERT_EQ(reply.paths().size(), 1u);
-  const std::string association = paths(reply)[0];
-  const std::vector<Key> keys = keysOf(reply.paths()[0]);
-  ASSERT_EQ(keys.size(), 2u);
-  const std::string& end1 = keys[0].value;
-  const std::string& end2 = keys[1].value;
-
-  EXPECT_EQ(associators(end1, {c.className, "", "", ""}), Names{end2});
-  EXPECT_EQ(associators(end2, {c.className, "", "", ""}), Names{end1});
-  EXPECT_EQ(associators(end1, {c.className, c.key2Class, c.key1, c.key2}), Names{end2});
-  EXPECT_EQ(associators(end2, {c.className, c.key1Class, c.key2, c.key1}), Names{end1});
-  // An end never plays the other end's role.
-  EXPECT_EQ(associators(end1, {c.className, "", c.key2, ""}), Names{});
-  EXPECT_EQ(associators(end2, {c.className, "", c.key1, ""}), Names{});
-
-  EXPECT_EQ(references(end1, {"", c.className, c.key1, ""}), Names{association});
-  EXPECT_EQ(references(end2, {"", c.className, c.key2, ""}), Names{association});
-  EXPECT_EQ(references(end1, {"", c.className, c.key2, ""}), Names{});
+  expectEachEndFindsTheOther(GetParam());
 }
 
-TEST_P(EnclosureAssociationTest, InstanceHoldsTheKeysThenItsOwnProperties) {
-  const AssociationCase& c = GetParam();
-  const cimom::Reply reply = enumerateNames(c.className);
-  ASSERT_EQ(reply.paths().size(), 1u);
-  Names expected{std::string("ref ") + c.key1, std::string("ref ") + c.key2};
-  if (c.firmwareIdentity) {
-    expected.push_back("uint16[] ElementSoftwareStatus = {2, 6}");
-    expected.push_back("uint16 UpgradeCondition = 3");
-  }
-  Names lines = got(paths(reply)[0]);
-  // The reference values are the ends' paths (tested above); here only type and name.
-  for (std::size_t i = 0; i < 2 && i < lines.size(); ++i) {
-    lines[i] = lines[i].substr(0, lines[i].find(" = "));
-  }
-  EXPECT_EQ(lines, expected);
+TEST_P(EnclosureAssociationTest, InstanceHoldsTheReferencesThenTheExtras) {
+  expectReferencesThenExtras(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Associations, EnclosureAssociationTest,
-    testing::Values(
-        AssociationCase{"ZEL_VLPhysicalPackageStorageEnclosure", "PartComponent",
-                        "ZEL_VLStorageEnclosure", "GroupComponent", "ZEL_VLPhysicalPackage", false},
-        AssociationCase{"ZEL_VLArraySystemStorageEnclosureProcessor", "GroupComponent",
-                        "ZEL_VLArraySystem", "PartComponent", "ZEL_VLStorageEnclosureProcessor",
-                        false},
-        AssociationCase{"ZEL_VLStorageEnclosureEnclosureLocation", "PhysicalLocation",
-                        "ZEL_VLStorageEnclosureLocation", "Element", "ZEL_VLStorageEnclosure",
-                        false},
-        AssociationCase{"ZEL_VLStorageEnclosureProcessorEnclosureFirmware", "Dependent",
-                        "ZEL_VLStorageEnclosureProcessor", "Antecedent", "ZEL_VLEnclosureFirmware",
-                        true},
-        AssociationCase{"ZEL_VLStorageEnclosureStorageEnclosureProcessor", "Dependent",
-                        "ZEL_VLStorageEnclosureProcessor", "Antecedent", "ZEL_VLStorageEnclosure",
-                        false},
-        AssociationCase{"ZEL_VLDriveCageDriveCageLocation", "PhysicalLocation",
-                        "ZEL_VLDriveCageLocation", "Element", "ZEL_VLDriveCage", false},
-        AssociationCase{"ZEL_VLStorageEnclosureDriveCage", "PartComponent", "ZEL_VLDriveCage",
-                        "GroupComponent", "ZEL_VLStorageEnclosure", false},
-        AssociationCase{"ZEL_VLDriveCageDiskPhysicalPackage", "PartComponent",
-                        "ZEL_VLDiskPhysicalPackage", "GroupComponent", "ZEL_VLDriveCage", false}),
-    [](const testing::TestParamInfo<AssociationCase>& info) {
-      return std::string(info.param.className).substr(std::string("ZEL_VL").size());
-    });
+    testing::Values(AssociationCase{"ZEL_VLPhysicalPackageStorageEnclosure",
+                                    "PartComponent",
+                                    "ZEL_VLStorageEnclosure",
+                                    "GroupComponent",
+                                    "ZEL_VLPhysicalPackage",
+                                    {}},
+                    AssociationCase{"ZEL_VLArraySystemStorageEnclosureProcessor",
+                                    "GroupComponent",
+                                    "ZEL_VLArraySystem",
+                                    "PartComponent",
+                                    "ZEL_VLStorageEnclosureProcessor",
+                                    {}},
+                    AssociationCase{"ZEL_VLStorageEnclosureEnclosureLocation",
+                                    "PhysicalLocation",
+                                    "ZEL_VLStorageEnclosureLocation",
+                                    "Element",
+                                    "ZEL_VLStorageEnclosure",
+                                    {}},
+                    AssociationCase{"ZEL_VLStorageEnclosureProcessorEnclosureFirmware", "Dependent",
+                                    "ZEL_VLStorageEnclosureProcessor", "Antecedent",
+                                    "ZEL_VLEnclosureFirmware", kFirmwareIdentityExtras},
+                    AssociationCase{"ZEL_VLStorageEnclosureStorageEnclosureProcessor",
+                                    "Dependent",
+                                    "ZEL_VLStorageEnclosureProcessor",
+                                    "Antecedent",
+                                    "ZEL_VLStorageEnclosure",
+                                    {}},
+                    AssociationCase{"ZEL_VLDriveCageDriveCageLocation",
+                                    "PhysicalLocation",
+                                    "ZEL_VLDriveCageLocation",
+                                    "Element",
+                                    "ZEL_VLDriveCage",
+                                    {}},
+                    AssociationCase{"ZEL_VLStorageEnclosureDriveCage",
+                                    "PartComponent",
+                                    "ZEL_VLDriveCage",
+                                    "GroupComponent",
+                                    "ZEL_VLStorageEnclosure",
+                                    {}},
+                    AssociationCase{"ZEL_VLDriveCageDiskPhysicalPackage",
+                                    "PartComponent",
+                                    "ZEL_VLDiskPhysicalPackage",
+                                    "GroupComponent",
+                                    "ZEL_VLDriveCage",
+                                    {}}),
+    associationName);
 
 TEST_F(EnclosureAssociationsTest, ProcessorLeadsToItsFirmwareWhoseReferenceCarriesItsStatus) {
   load(description({{{kEnclosure}, {}}}));

@@ -7,7 +7,7 @@
 // and one "PerformWork" run.
 #pragma once
 
-#include "StorageFixture.h"
+#include "AssociationChecks.h"
 
 #include <algorithm>
 #include <string>
@@ -86,22 +86,12 @@ inline std::string extentPath(const std::string& systemName, const std::string& 
 
 inline const char* const kPathClass = "ZEL_VLSCSIInitiatorTargetLogicalUnitPath";
 
-class SasTest : public StorageFixture {
+class SasTest : public AssociationChecks {
  protected:
-  Names associators(const std::string& from, const cimom::AssocFilter& filter = {}) {
-    const cimom::Reply reply = om->associatorNames(path(from).get(), filter);
-    EXPECT_TRUE(reply.ok()) << reply.message;
-    return paths(reply);
-  }
   Names sortedAssociators(const std::string& from, const cimom::AssocFilter& filter = {}) {
     Names names = associators(from, filter);
     std::sort(names.begin(), names.end());
     return names;
-  }
-  Names references(const std::string& from, const cimom::AssocFilter& filter = {}) {
-    const cimom::Reply reply = om->referenceNames(path(from).get(), filter);
-    EXPECT_TRUE(reply.ok()) << reply.message;
-    return paths(reply);
   }
   std::size_t countOf(const std::string& className) { return sortedNames(className).size(); }
   // The value of key `name` of every instance name of the class, sorted.

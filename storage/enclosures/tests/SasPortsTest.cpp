@@ -149,64 +149,74 @@ TEST_F(SasPortsTest, TargetPortAndEndpointReportThePathIndexAndThePathStatus) {
                    "uint16 RequestedState = 12", "uint16 Path = 7"}));
 }
 
-struct AssociationCase {
-  const char* className;
-  const char* key1;
-  const char* key1Class;
-  const char* key2;
-  const char* key2Class;
-};
-
 class SasAssociationTest : public SasTest, public testing::WithParamInterface<AssociationCase> {
  protected:
   void SetUp() override { load(server({controller("PSN1", {"1I"}, {disk("SER1", 1, {"1I"})})})); }
 };
 
-TEST_P(SasAssociationTest, KeysNameTheEndsInTheClassOrderAndEachEndFindsTheOther) {
-  const AssociationCase& c = GetParam();
-  const cimom::Reply reply = enumerate(c.className);
-  ASSERT_TRUE(reply.ok()) << reply.message;
-  ASSERT_EQ(reply.instances().size(), 1u);
-  // The instance carries exactly its two references.
-  EXPECT_EQ(typedLines(reply.instances()[0]).size(), 2u);
-  const cimom::Reply names = enumerateNames(c.className);
-  ASSERT_EQ(names.paths().size(), 1u);
-  const std::vector<Key> keys = keysOf(names.paths()[0]);
-  ASSERT_EQ(keys.size(), 2u);
-  EXPECT_EQ(keys[0].name, c.key1);
-  EXPECT_EQ(classOf(keys[0].value), c.key1Class);
-  EXPECT_EQ(keys[1].name, c.key2);
-  EXPECT_EQ(classOf(keys[1].value), c.key2Class);
-  EXPECT_EQ(associators(keys[0].value, {c.className, "", "", ""}), Names{keys[1].value});
-  EXPECT_EQ(associators(keys[1].value, {c.className, "", "", ""}), Names{keys[0].value});
-  EXPECT_EQ(associators(keys[0].value, {c.className, c.key2Class, c.key1, c.key2}),
-            Names{keys[1].value});
-  EXPECT_EQ(references(keys[1].value, {"", c.className, c.key2, ""}), paths(names));
-  EXPECT_EQ(references(keys[1].value, {"", c.className, c.key1, ""}), Names{});
+TEST_P(SasAssociationTest, KeysNameLiveEndsInTheClassOrder) {
+  expectKeysNameLiveEnds(GetParam());
+}
+
+TEST_P(SasAssociationTest, EachEndFindsTheOtherAndTheAssociation) {
+  expectEachEndFindsTheOther(GetParam());
+}
+
+TEST_P(SasAssociationTest, InstanceHoldsExactlyItsTwoReferences) {
+  expectReferencesThenExtras(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EightAssociations, SasAssociationTest,
-    testing::Values(
-        AssociationCase{"ZEL_VLArraySystemISASPort", "GroupComponent", "ZEL_VLArraySystem",
-                        "PartComponent", "ZEL_VLISASPort"},
-        AssociationCase{"ZEL_VLArraySystemISASSCSIProtocolEndpoint", "Antecedent",
-                        "ZEL_VLArraySystem", "Dependent", "ZEL_VLISASSCSIProtocolEndpoint"},
-        AssociationCase{"ZEL_VLISASPortISASSCSIProtocolEndpoint", "Dependent",
-                        "ZEL_VLISASSCSIProtocolEndpoint", "Antecedent", "ZEL_VLISASPort"},
-        AssociationCase{"ZEL_VLPortControllerISASPort", "Dependent", "ZEL_VLISASPort", "Antecedent",
-                        "ZEL_VLPortController"},
-        AssociationCase{"ZEL_VLArraySystemTSASPort", "GroupComponent", "ZEL_VLArraySystem",
-                        "PartComponent", "ZEL_VLTSASPort"},
-        AssociationCase{"ZEL_VLArraySystemTSASSCSIProtocolEndpoint", "Antecedent",
-                        "ZEL_VLArraySystem", "Dependent", "ZEL_VLTSASSCSIProtocolEndpoint"},
-        AssociationCase{"ZEL_VLTSASPortTSASSCSIProtocolEndpoint", "Dependent",
-                        "ZEL_VLTSASSCSIProtocolEndpoint", "Antecedent", "ZEL_VLTSASPort"},
-        AssociationCase{"ZEL_VLDiskDriveTSASSCSIProtocolEndpoint", "AvailableSAP",
-                        "ZEL_VLTSASSCSIProtocolEndpoint", "ManagedElement", "ZEL_VLDiskDrive"}),
-    [](const testing::TestParamInfo<AssociationCase>& info) {
-      return std::string(info.param.className);
-    });
+    testing::Values(AssociationCase{"ZEL_VLArraySystemISASPort",
+                                    "GroupComponent",
+                                    "ZEL_VLArraySystem",
+                                    "PartComponent",
+                                    "ZEL_VLISASPort",
+                                    {}},
+                    AssociationCase{"ZEL_VLArraySystemISASSCSIProtocolEndpoint",
+                                    "Antecedent",
+                                    "ZEL_VLArraySystem",
+                                    "Dependent",
+                                    "ZEL_VLISASSCSIProtocolEndpoint",
+                                    {}},
+                    AssociationCase{"ZEL_VLISASPortISASSCSIProtocolEndpoint",
+                                    "Dependent",
+                                    "ZEL_VLISASSCSIProtocolEndpoint",
+                                    "Antecedent",
+                                    "ZEL_VLISASPort",
+                                    {}},
+                    AssociationCase{"ZEL_VLPortControllerISASPort",
+                                    "Dependent",
+                                    "ZEL_VLISASPort",
+                                    "Antecedent",
+                                    "ZEL_VLPortController",
+                                    {}},
+                    AssociationCase{"ZEL_VLArraySystemTSASPort",
+                                    "GroupComponent",
+                                    "ZEL_VLArraySystem",
+                                    "PartComponent",
+                                    "ZEL_VLTSASPort",
+                                    {}},
+                    AssociationCase{"ZEL_VLArraySystemTSASSCSIProtocolEndpoint",
+                                    "Antecedent",
+                                    "ZEL_VLArraySystem",
+                                    "Dependent",
+                                    "ZEL_VLTSASSCSIProtocolEndpoint",
+                                    {}},
+                    AssociationCase{"ZEL_VLTSASPortTSASSCSIProtocolEndpoint",
+                                    "Dependent",
+                                    "ZEL_VLTSASSCSIProtocolEndpoint",
+                                    "Antecedent",
+                                    "ZEL_VLTSASPort",
+                                    {}},
+                    AssociationCase{"ZEL_VLDiskDriveTSASSCSIProtocolEndpoint",
+                                    "AvailableSAP",
+                                    "ZEL_VLTSASSCSIProtocolEndpoint",
+                                    "ManagedElement",
+                                    "ZEL_VLDiskDrive",
+                                    {}}),
+    associationName);
 
 TEST_F(SasPortsTest, DiskWithThreePathsGetsThreeOfEachTargetElementAndAssociation) {
   load(server({controller("PSN1", {}, {disk("SER1", 1, {"1I", "2E", "3X"})})}));

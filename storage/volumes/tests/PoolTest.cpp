@@ -223,11 +223,6 @@ const char* const kStorageCapabilitiesPath =
 class PoolAssociationTest : public PoolTest, public testing::WithParamInterface<AssociationCase> {
  protected:
   void SetUp() override { load(description({controller(R"("serialNumber": "PSN1")")})); }
-  Names associators(const std::string& from, const cimom::AssocFilter& filter) {
-    const cimom::Reply reply = om->associatorNames(path(from).get(), filter);
-    EXPECT_TRUE(reply.ok()) << reply.message;
-    return paths(reply);
-  }
 };
 
 TEST_P(PoolAssociationTest, KeysNameTheEndsInTheClassOrderAndEachEndFindsTheOther) {

@@ -3,7 +3,7 @@
 // requests from each end and the extra properties; the extents linked to a volume (data
 // disks only, serial-less members by box and bay); the DeviceNumber of a volume number; and
 // the cache pairs the discovery finds.
-#include "StorageFixture.h"
+#include "AssociationChecks.h"
 
 #include <algorithm>
 #include <string>
@@ -35,33 +35,14 @@ std::string deviceIdOf(const std::string& path) {
   return path.substr(start, path.find('"', start) - start);
 }
 
-class VolumeAssociationsTest : public StorageFixture {
+class VolumeAssociationsTest : public AssociationChecks {
  protected:
-  Names associators(const std::string& from, const cimom::AssocFilter& filter) {
-    const cimom::Reply reply = om->associatorNames(path(from).get(), filter);
-    EXPECT_TRUE(reply.ok()) << reply.message;
-    return paths(reply);
-  }
-  Names references(const std::string& from, const cimom::AssocFilter& filter) {
-    const cimom::Reply reply = om->referenceNames(path(from).get(), filter);
-    EXPECT_TRUE(reply.ok()) << reply.message;
-    return paths(reply);
-  }
   // The only volume of the description held by the collection.
   std::string volume() {
     const Names volumes = sortedNames("ZEL_VLStorageVolume");
     EXPECT_EQ(volumes.size(), 1u);
     return volumes.empty() ? std::string() : volumes[0];
   }
-};
-
-struct AssociationCase {
-  const char* className;
-  const char* key1;
-  const char* key1Class;
-  const char* key2;
-  const char* key2Class;
-  Names extras;  // the typed lines after the two references
 };
 
 class VolumeAssociationTest : public VolumeAssociationsTest,
@@ -71,50 +52,15 @@ class VolumeAssociationTest : public VolumeAssociationsTest,
 };
 
 TEST_P(VolumeAssociationTest, KeysNameLiveEndsInTheClassOrder) {
-  const AssociationCase& c = GetParam();
-  const cimom::Reply reply = enumerateNames(c.className);
-  ASSERT_TRUE(reply.ok()) << reply.message;
-  ASSERT_EQ(reply.paths().size(), 1u);
-  const std::vector<Key> keys = keysOf(reply.paths()[0]);
-  ASSERT_EQ(keys.size(), 2u);
-  EXPECT_EQ(keys[0].name, c.key1);
-  EXPECT_EQ(classOf(keys[0].value), c.key1Class);
-  EXPECT_EQ(keys[1].name, c.key2);
-  EXPECT_EQ(classOf(keys[1].value), c.key2Class);
-  EXPECT_FALSE(got(keys[0].value).empty());
-  EXPECT_FALSE(got(keys[1].value).empty());
+  expectKeysNameLiveEnds(GetParam());
 }
 
 TEST_P(VolumeAssociationTest, EachEndFindsTheOtherAndTheAssociation) {
-  const AssociationCase& c = GetParam();
-  const cimom::Reply reply = enumerateNames(c.className);
-  ASSERT_EQ(reply.paths().size(), 1u);
-  const std::string association = paths(reply)[0];
-  const std::vector<Key> keys = keysOf(reply.paths()[0]);
-  ASSERT_EQ(keys.size(), 2u);
-  const std::string& end1 = keys[0].value;
-  const std::string& end2 = keys[1].value;
-
-  EXPECT_EQ(associators(end1, {c.className, "", "", ""}), Names{end2});
-  EXPECT_EQ(associators(end2, {c.className, "", "", ""}), Names{end1});
-  EXPECT_EQ(associators(end1, {c.className, c.key2Class, c.key1, c.key2}), Names{end2});
-  EXPECT_EQ(associators(end2, {c.className, c.key1Class, c.key2, c.key1}), Names{end1});
-  EXPECT_EQ(associators(end1, {c.className, "", c.key2, ""}), Names{});
-  EXPECT_EQ(references(end1, {"", c.className, c.key1, ""}), Names{association});
-  EXPECT_EQ(references(end2, {"", c.className, c.key2, ""}), Names{association});
+  expectEachEndFindsTheOther(GetParam());
 }
 
 TEST_P(VolumeAssociationTest, InstanceHoldsTheReferencesThenTheExtras) {
-  const AssociationCase& c = GetParam();
-  const cimom::Reply reply = enumerateNames(c.className);
-  ASSERT_EQ(reply.paths().size(), 1u);
-  Names expected{std::string("ref ") + c.key1, std::string("ref ") + c.key2};
-  expected.insert(expected.end(), c.extras.begin(), c.extras.end());
-  Names lines = got(paths(reply)[0]);
-  for (std::size_t i = 0; i < 2 && i < lines.size(); ++i) {
-    lines[i] = lines[i].substr(0, lines[i].find(" = "));
-  }
-  EXPECT_EQ(lines, expected);
+  expectReferencesThenExtras(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
