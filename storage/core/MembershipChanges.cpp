@@ -13,6 +13,7 @@
 #include "volumes/RedundancySetFamily.h"
 #include "volumes/StoragePoolRecord.h"
 #include "volumes/VolumeFamily.h"
+#include "volumes/ZEL_VLStoragePoolStorageExtent.h"
 #include "volumes/ZEL_VLStorageRedundancySet.h"
 #include "volumes/ZEL_VLStorageVolume.h"
 
@@ -72,8 +73,9 @@ struct DriveInstances {
   std::vector<MemberExtentRecord> memberExtents;
   std::vector<MemberExtentRecord> newDataExtents;
   std::vector<MemberExtentRecord> newSpareExtents;
-  // Extents made in this run: their disks' creation already made them pool members.
-  std::vector<ZEL_VLStorageExtent*> madeThisRun;
+  // The new data extents that already are pool members and stay so (a data disk that was in
+  // no logical drive, or one made in this run, whose creation made it a member).
+  std::vector<ZEL_VLStorageExtent*> poolMembers;
 };
 
 // What the lookup walk reads and fills for the drive at hand.
@@ -145,17 +147,46 @@ void lookUp(const DriveLookup& d, CmpiManagedInstanceCollection& collection,
     for (std::size_t i = 0; i < made->size(); ++i) {
       CmpiManagedInstance* instance = made->at(i);
       if (driveElementsMissing) lookAtDriveElement(d, instance);
-      if (auto* extent = dynamic_cast<ZEL_VLStorageExtent*>(instance)) {
-        d.found.madeThisRun.push_back(extent);
-        lookAtExtent(d, extent);
-      }
+      if (auto* extent = dynamic_cast<ZEL_VLStorageExtent*>(instance)) lookAtExtent(d, extent);
     }
   }
 }
 
-bool madeThisRun(const DriveInstances& found, const ZEL_VLStorageExtent* extent) {
-  return std::find(found.madeThisRun.begin(), found.madeThisRun.end(), extent) !=
-         found.madeThisRun.end();
+bool isAmong(const CmpiCpp::CmpiObjectPath& path,
+             const std::vector<CmpiCpp::CmpiObjectPath>& paths) {
+  return std::find(paths.begin(), paths.end(), path) != paths.end();
+}
+
+// Whether `instance` makes the extent at `extent` a pool member.
+bool isPoolMembershipOf(CmpiManagedInstance* instance, const CmpiCpp::CmpiObjectPath& extent) {
+  auto* membership = dynamic_cast<ZEL_VLStoragePoolStorageExtent*>(instance);
+  return membership != nullptr && !membership->getAssociatedPath(extent).empty();
+}
+
+// Marks the new data extents that are pool members already: in the collection, unless they
+// lose that membership in this run, or among the instances made in this run.
+void findPoolMembers(DriveInstances& found, CmpiManagedInstanceCollection& collection,
+                     const WorkerChanges& changes) {
+  for (const MemberExtentRecord& data : found.newDataExtents) {
+    const CmpiCpp::CmpiObjectPath extent = data.extent->getPath();
+    bool member = false;
+    if (!isAmong(extent, changes.dataExtentsLeaving)) {
+      for (unsigned index = 0; !member && index < collection.size(); ++index) {
+        member = isPoolMembershipOf(collection.getManagedInstance(index), extent);
+      }
+    }
+    for (const std::unique_ptr<PendingInstances>& made : changes.instancesToAdd) {
+      for (std::size_t i = 0; !member && i < made->size(); ++i) {
+        member = isPoolMembershipOf(made->at(i), extent);
+      }
+    }
+    if (member) found.poolMembers.push_back(data.extent);
+  }
+}
+
+bool isPoolMember(const DriveInstances& found, const ZEL_VLStorageExtent* extent) {
+  return std::find(found.poolMembers.begin(), found.poolMembers.end(), extent) !=
+         found.poolMembers.end();
 }
 
 // What the links of one logical drive are made from and into.
@@ -189,7 +220,7 @@ void linkNewData(const DriveLinks& d) {
     if (!d.found.volumes.empty()) {
       volumes.addDataExtent(d.created, data.extent, d.found.volumes.front());
     }
-    if (madeThisRun(d.found, data.extent)) continue;
+    if (isPoolMember(d.found, data.extent)) continue;
     for (const StoragePoolRecord& pool : d.storagePools) {
       if (pool.arrayId == kLinkedArrayId) pools.addMember(d.created, pool.pool, data.extent);
     }
@@ -274,6 +305,7 @@ void ZELVeloraArrayProvider::_changeMembership(const ZEL_VLArrayController& cont
                            members, lists.removedPhysicalDisks,       found,
                            changes};
   lookUp(lookup, _collection, changes);
+  findPoolMembers(found, _collection, changes);
   auto created = std::make_unique<PendingInstances>();
   const DriveLinks links{_logger, controller, storagePools, drive, found, *created};
   linkNewData(links);
