@@ -2,6 +2,7 @@
 // logical drive in either role, spares that take over a drive and go back to standby, the
 // first spare and the last, a disk that appears and joins in one run, and runs that change
 // nothing or remove one disk while another comes.
+#include "MembershipDescriptions.h"
 #include "StorageFixture.h"
 
 #include <algorithm>
@@ -13,43 +14,6 @@ namespace storagetest {
 namespace {
 
 typedef std::vector<std::string> Names;
-
-const char* const kAutoStart = "root/nvt:ZEL_AutoStartVeloraArray.ProviderName=\"ZELVeloraArray\"";
-
-// One disk of the description: id n, serial "D<n>", bay n.
-struct Disk {
-  int id;
-  int configuration;
-  bool activeSpare = false;
-};
-
-// One logical drive "LD1" over the data and spare drives given.
-struct Drive {
-  std::vector<int> data;
-  std::vector<int> spares;
-  std::string replaced = "{}";  // spare id -> the id of the drive it stands in for
-};
-
-std::string ids(const std::vector<int>& list) {
-  std::string text;
-  for (int id : list) text += (text.empty() ? "" : ", ") + std::to_string(id);
-  return "[" + text + "]";
-}
-
-std::string description(const std::vector<Disk>& disks, const Drive& drive) {
-  std::string text = R"({"storage": {"controllers": [{"data": {"serialNumber": "PSN1"}, )"
-                     R"("physicalDisks": [)";
-  for (std::size_t i = 0; i < disks.size(); ++i) {
-    const std::string n = std::to_string(disks[i].id);
-    text += std::string(i == 0 ? "" : ", ") + R"({"id": )" + n + R"(, "serialNumber": "D)" + n +
-            R"(", "model": "M", "bay": )" + n + R"(, "configuration": )" +
-            std::to_string(disks[i].configuration) +
-            R"(, "isActiveSpare": )" + (disks[i].activeSpare ? "true" : "false") + "}";
-  }
-  return text + R"(], "logicalDisks": [{"key": "ld", "serialNumber": "LD1", "dataDriveIds": )" +
-         ids(drive.data) + R"(, "spareDriveIds": )" + ids(drive.spares) +
-         R"(, "replacedDiskIds": )" + drive.replaced + "}]}]}}";
-}
 
 // The membership links of the model, each as the key ids (DeviceID, InstanceID) of its ends
 // in the order of the path's keys, "LD1" standing for the volume and "RS" for the redundancy set.
@@ -129,8 +93,8 @@ class MembershipChangesTest : public StorageFixture {
 const std::vector<Disk> kBase = {{1, 2}, {2, 2}, {3, 1}, {4, 3}};
 const Drive kWithSpare = {{1, 2}, {4}};
 // The links of kBase and kWithSpare as the discovery makes them.
-const Links kBaseLinks = {{"LD1>M-D1", "LD1>M-D2"}, {"M-D1", "M-D2"}, {"M-D1", "M-D2"},
-                          {"RS>M-D4"},              {},               {"RS"}};
+const Links kBaseLinks = {
+    {"LD1>M-D1", "LD1>M-D2"}, {"M-D1", "M-D2"}, {"M-D1", "M-D2"}, {"RS>M-D4"}, {}, {"RS"}};
 
 struct Case {
   const char* name;
@@ -164,8 +128,12 @@ const Case kCases[] = {
      kWithSpare,
      {{1, 2}, {2, 2}, {3, 1}, {4, 3, true}},
      {{1, 2}, {4}, R"({"4": 2})"},
-     {kBaseLinks.extentVolume, kBaseLinks.poolExtent, kBaseLinks.setMembers, kBaseLinks.setSpares,
-      {"M-D4>M-D2"}, kBaseLinks.sets}},
+     {kBaseLinks.extentVolume,
+      kBaseLinks.poolExtent,
+      kBaseLinks.setMembers,
+      kBaseLinks.setSpares,
+      {"M-D4>M-D2"},
+      kBaseLinks.sets}},
     {"SpareBackOnStandbyLosesItsReplacedLink",
      {{1, 2}, {2, 2}, {3, 1}, {4, 3, true}},
      {{1, 2}, {4}, R"({"4": 2})"},
@@ -217,6 +185,10 @@ const Case kCases[] = {
       {"RS"}}},
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class MembershipCaseTest : public MembershipChangesTest,
                            public testing::WithParamInterface<Case> {};
 
@@ -244,15 +216,12 @@ TEST_F(MembershipChangesTest, RunWithoutChangeDeletesAndAddsNothing) {
 
 TEST_F(MembershipChangesTest, RemovedDiskGoesWithItsLinksBeforeTheNewOneIsAdded) {
   // Data disk 2 is pulled and disk 5 takes its place in the drive.
-  const std::string log =
-      run(description(kBase, kWithSpare),
-          description({{1, 2}, {3, 1}, {4, 3}, {5, 2}}, {{1, 5}, {4}}));
-  EXPECT_EQ(links(), (Links{{"LD1>M-D1", "LD1>M-D5"},
-                            {"M-D1", "M-D5"},
-                            {"M-D1", "M-D5"},
-                            {"RS>M-D4"},
-                            {},
-                            {"RS"}}));
+  const std::string log = run(description(kBase, kWithSpare),
+                              description({{1, 2}, {3, 1}, {4, 3}, {5, 2}}, {{1, 5}, {4}}));
+  EXPECT_EQ(
+      links(),
+      (Links{
+          {"LD1>M-D1", "LD1>M-D5"}, {"M-D1", "M-D5"}, {"M-D1", "M-D5"}, {"RS>M-D4"}, {}, {"RS"}}));
   EXPECT_TRUE(sortedNames("ZEL_VLDiskDrive").size() == 4u);
   const std::size_t lastRemoval = log.rfind("removed instance ");
   const std::size_t adding = log.find("adding instances ");
