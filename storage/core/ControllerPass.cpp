@@ -241,13 +241,14 @@ void ZELVeloraArrayProvider::_logChangeListSizes(const ControllerChangeLists& li
 std::vector<CmpiCpp::CmpiInstance> ZELVeloraArrayProvider::_consolidatedStatus() {
   // The storage-specific collection builds the consolidated status; without it (and always
   // when there is no controller) there is nothing to post.
+  std::vector<CmpiCpp::CmpiInstance> statuses;
   for (unsigned index = 0; index < _collection.size(); ++index) {
     if (auto* collection =
             dynamic_cast<ZEL_VLStorageSpecificCollection*>(_collection.getManagedInstance(index))) {
-      return {collection->getInstance()};
+      statuses.push_back(collection->getInstance());
     }
   }
-  return {};
+  return statuses;
 }
 
 void ZELVeloraArrayProvider::_postConsolidatedStatus(
