@@ -258,6 +258,37 @@ void linkActiveSpares(const DriveLinks& d, const Disks& activeSpares) {
   }
 }
 
+// The member lists of `drive`, the `j`-th current logical drive, and how they changed.
+MemberChanges memberChangesOf(Logger& logger, int j, const VeloraArrayLogicalDisk& drive,
+                              const ControllerChangeLists& lists) {
+  MemberChanges members;
+  members.previous = previousMembers(drive, lists);
+  logger.info("previous physicals for logical %d: %d", j, count(members.previous.size()));
+  members.current = drive.logicalToAllPhysicals(lists.physicalDisks);
+  logger.info("current physicals for logical %d: %d", j, count(members.current.size()));
+  findNewVLPhysicalDisks(members.previous, members.current, members.joined);
+  findRemovedVLPhysicalDisks(members.previous, members.current, members.left);
+  logger.info("new physicals for logical %d: %d", j, count(members.joined.size()));
+  logger.info("removed physicals for logical %d: %d", j, count(members.left.size()));
+  for (const VeloraArrayPhysicalDisk& disk : lists.configChangedPhysicalDisks) {
+    const int a = positionIn(disk, members.current);
+    const int b = positionIn(disk, members.previous);
+    if (a < 0 || b < 0) continue;
+    logger.info("config change physical for logical %d: %s", j, disk.getSerialNumber().c_str());
+    // It leaves in its old role and joins in its new one.
+    members.joined.push_back(members.current[static_cast<std::size_t>(a)]);
+    members.left.push_back(members.previous[static_cast<std::size_t>(b)]);
+  }
+  for (const VeloraArrayPhysicalDisk& disk : lists.spareStateChangedPhysicalDisks) {
+    if (positionIn(disk, members.current) < 0 || positionIn(disk, members.previous) < 0) continue;
+    logger.info("spare state change physical for logical %d: %s", j,
+                disk.getSerialNumber().c_str());
+    const bool replacesNone = drive.getReplacedDiskID(disk.getId()) == kNoReplacedDisk;
+    (replacesNone ? members.passiveSpares : members.activeSpares).push_back(disk);
+  }
+  return members;
+}
+
 }  // namespace
 
 void ZELVeloraArrayProvider::_changeMemberships(const ZEL_VLArrayController& controller,
@@ -274,31 +305,7 @@ void ZELVeloraArrayProvider::_changeMembership(const ZEL_VLArrayController& cont
                                                const std::vector<StoragePoolRecord>& storagePools,
                                                int j, const VeloraArrayLogicalDisk& drive,
                                                WorkerChanges& changes) {
-  MemberChanges members;
-  members.previous = previousMembers(drive, lists);
-  _logger.info("previous physicals for logical %d: %d", j, count(members.previous.size()));
-  members.current = drive.logicalToAllPhysicals(lists.physicalDisks);
-  _logger.info("current physicals for logical %d: %d", j, count(members.current.size()));
-  findNewVLPhysicalDisks(members.previous, members.current, members.joined);
-  findRemovedVLPhysicalDisks(members.previous, members.current, members.left);
-  _logger.info("new physicals for logical %d: %d", j, count(members.joined.size()));
-  _logger.info("removed physicals for logical %d: %d", j, count(members.left.size()));
-  for (const VeloraArrayPhysicalDisk& disk : lists.configChangedPhysicalDisks) {
-    const int a = positionIn(disk, members.current);
-    const int b = positionIn(disk, members.previous);
-    if (a < 0 || b < 0) continue;
-    _logger.info("config change physical for logical %d: %s", j, disk.getSerialNumber().c_str());
-    // It leaves in its old role and joins in its new one.
-    members.joined.push_back(members.current[static_cast<std::size_t>(a)]);
-    members.left.push_back(members.previous[static_cast<std::size_t>(b)]);
-  }
-  for (const VeloraArrayPhysicalDisk& disk : lists.spareStateChangedPhysicalDisks) {
-    if (positionIn(disk, members.current) < 0 || positionIn(disk, members.previous) < 0) continue;
-    _logger.info("spare state change physical for logical %d: %s", j,
-                 disk.getSerialNumber().c_str());
-    const bool replacesNone = drive.getReplacedDiskID(disk.getId()) == kNoReplacedDisk;
-    (replacesNone ? members.passiveSpares : members.activeSpares).push_back(disk);
-  }
+  const MemberChanges members = memberChangesOf(_logger, j, drive, lists);
   if (members.none()) return;
   DriveInstances found;
   const DriveLookup lookup{_logger, controller.getControllerNumber(), drive,
