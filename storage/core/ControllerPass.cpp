@@ -1,6 +1,6 @@
 // The periodic worker's controller passes: each array controller's change detection, the
-// sizes of its change lists, the instances of the disks that came and went, and the posting
-// of the consolidated storage status.
+// sizes of its change lists, the instances of the elements that came and went, the
+// associations that lose an end, and the posting of the consolidated storage status.
 #include "core/ZELVeloraArrayProvider.h"
 
 #include "ZEL/ZELUtil.h"
@@ -12,10 +12,16 @@
 #include "core/base/ElementRemoval.h"
 #include "core/base/PendingInstances.h"
 #include "disks/DiskFamily.h"
+#include "disks/ZEL_VLStorageExtent.h"
 #include "enclosures/DriveCagePathRecord.h"
 #include "enclosures/EnclosureFamily.h"
 #include "enclosures/SasFamily.h"
 #include "volumes/StoragePoolRecord.h"
+#include "volumes/ZEL_VLSpareExtentStorageExtent.h"
+#include "volumes/ZEL_VLSpareExtentStorageRedundancySet.h"
+#include "volumes/ZEL_VLStorageExtentStorageVolume.h"
+#include "volumes/ZEL_VLStoragePoolStorageExtent.h"
+#include "volumes/ZEL_VLStorageRedundancySetStorageExtent.h"
 #include "volumes/ZEL_VLStorageSpecificCollection.h"
 
 #include <cstddef>
@@ -68,6 +74,21 @@ bool hasMembershipChanges(const ControllerChangeLists& lists) {
          !lists.removedLogicalDisks.empty() || !lists.removedPhysicalDisks.empty();
 }
 
+bool isSpareToReplaced(CmpiManagedInstance& instance) {
+  return dynamic_cast<ZEL_VLSpareExtentStorageExtent*>(&instance) != nullptr;
+}
+
+// A data extent's links with its drive's volume, its pool and its redundancy set.
+bool isDataMembership(CmpiManagedInstance& instance) {
+  return dynamic_cast<ZEL_VLStorageExtentStorageVolume*>(&instance) != nullptr ||
+         dynamic_cast<ZEL_VLStoragePoolStorageExtent*>(&instance) != nullptr ||
+         dynamic_cast<ZEL_VLStorageRedundancySetStorageExtent*>(&instance) != nullptr;
+}
+
+bool isSpareMembership(CmpiManagedInstance& instance) {
+  return dynamic_cast<ZEL_VLSpareExtentStorageRedundancySet*>(&instance) != nullptr;
+}
+
 int count(std::size_t size) {
   return static_cast<int>(size);
 }
@@ -106,7 +127,7 @@ void ZELVeloraArrayProvider::_controllerPass(ZEL_VLArrayController& controller,
   _logChangeListSizes(lists);
   if (hasMembershipChanges(lists)) _createAndRemove(controller, lists, storagePools, changes);
   _createGainedPaths(controller, lists, changes);
-  // The membership changes of the logical drives (against lists.previous...) go here.
+  _changeMemberships(controller, lists, storagePools, changes);
 }
 
 void ZELVeloraArrayProvider::_createAndRemove(const ZEL_VLArrayController& controller,
@@ -166,10 +187,28 @@ void ZELVeloraArrayProvider::_createAndRemove(const ZEL_VLArrayController& contr
   changes.instancesToAdd.push_back(std::move(createdVolumes));
 }
 
+std::vector<CmpiCpp::CmpiObjectPath> ZELVeloraArrayProvider::_associationsToRemove(
+    const WorkerChanges& changes) {
+  std::vector<CmpiCpp::CmpiObjectPath> associations =
+      associationsNaming(_collection, changes.instancesToRemove);
+  std::vector<CmpiCpp::CmpiObjectPath> passiveSpares;
+  for (const MemberExtentRecord& record : changes.passiveSpareRecords) {
+    passiveSpares.push_back(record.extent->getPath());
+  }
+  appendAll(associations, associationsNaming(_collection, passiveSpares, &isSpareToReplaced));
+  appendAll(associations,
+            associationsNaming(_collection, changes.dataExtentsLeaving, &isDataMembership));
+  appendAll(associations,
+            associationsNaming(_collection, changes.spareExtentsLeaving, &isSpareMembership));
+  return associations;
+}
+
 void ZELVeloraArrayProvider::_applyChanges(WorkerChanges& changes) {
-  std::vector<CmpiCpp::CmpiObjectPath> associations;
-  if (!changes.instancesToRemove.empty()) {
-    associations = associationsNaming(_collection, changes.instancesToRemove);
+  const std::vector<CmpiCpp::CmpiObjectPath> associations = _associationsToRemove(changes);
+  // What this run made and is also taking out never reaches the collection: an association
+  // made now with an end that goes now would point to a freed instance.
+  for (const std::unique_ptr<PendingInstances>& made : changes.instancesToAdd) {
+    made->dropNaming(changes.instancesToRemove);
   }
   _logger.info("removing association instances %d:", count(associations.size()));
   _deleteInstances(associations);
@@ -202,13 +241,14 @@ void ZELVeloraArrayProvider::_logChangeListSizes(const ControllerChangeLists& li
 std::vector<CmpiCpp::CmpiInstance> ZELVeloraArrayProvider::_consolidatedStatus() {
   // The storage-specific collection builds the consolidated status; without it (and always
   // when there is no controller) there is nothing to post.
+  std::vector<CmpiCpp::CmpiInstance> statuses;
   for (unsigned index = 0; index < _collection.size(); ++index) {
     if (auto* collection =
             dynamic_cast<ZEL_VLStorageSpecificCollection*>(_collection.getManagedInstance(index))) {
-      return {collection->getInstance()};
+      statuses.push_back(collection->getInstance());
     }
   }
-  return {};
+  return statuses;
 }
 
 void ZELVeloraArrayProvider::_postConsolidatedStatus(

@@ -7,7 +7,6 @@
 #include "core/WorkerChanges.h"
 #include "core/base/ControllerChangeLists.h"
 #include "core/base/PendingInstances.h"
-#include "core/base/StorageIdentifiers.h"
 #include "disks/DiskElement.h"
 #include "disks/ZEL_VLDiskDrive.h"
 #include "disks/ZEL_VLStorageExtent.h"
@@ -41,18 +40,6 @@ int positionOf(const VeloraArrayPhysicalPath& path,
     if (paths[position].getPort() == path.getPort()) return static_cast<int>(position);
   }
   return 0;
-}
-
-// Whether the disk element stands for `disk` of controller `controllerNumber`:
-// a serial number matches on any controller, a disk without one by box, bay and
-// controller number (as the disk family removes its elements).
-bool isElementOf(const DiskElement& element, const VeloraArrayPhysicalDisk& disk,
-                 int controllerNumber) {
-  const std::string serial = element.getSerialNumber();
-  if (!hasSerialNumber(serial) && element.getControllerNumber() != controllerNumber) {
-    return false;
-  }
-  return diskMatches(disk, serial, element.getEnclosureBoxNumber(), element.getBay());
 }
 
 // What a gained path is tied to, found in the collection (null when absent).
@@ -94,13 +81,12 @@ void ZELVeloraArrayProvider::_createGainedPaths(const ZEL_VLArrayController& con
       }
       auto* extent = dynamic_cast<ZEL_VLStorageExtent*>(instance);
       if (ends.extent == nullptr && extent != nullptr &&
-          isElementOf(*extent, disk, controllerNumber)) {
+          extent->standsFor(disk, controllerNumber)) {
         _logger.info("found SE to associate");
         ends.extent = extent;
       }
       auto* drive = dynamic_cast<ZEL_VLDiskDrive*>(instance);
-      if (ends.drive == nullptr && drive != nullptr &&
-          isElementOf(*drive, disk, controllerNumber)) {
+      if (ends.drive == nullptr && drive != nullptr && drive->standsFor(disk, controllerNumber)) {
         _logger.info("found disk drive to associate");
         ends.drive = drive;
       }

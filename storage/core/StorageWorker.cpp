@@ -48,7 +48,7 @@ void ZELVeloraArrayProvider::_recomputeStatus(const CmpiCpp::CmpiContext& contex
                                               bool indicationsEnabled) {
   _logger.info("starting array system manage dynamic");
   std::vector<ZEL_VLArraySystem*> arraySystems;
-  ZEL_VLStorageSpecificCollection* storageCollection = nullptr;
+  std::vector<ZEL_VLStorageSpecificCollection*> storageCollections;
   std::vector<ZEL_VLStorageRedundancySet*> redundancySets;
   for (unsigned index = 0; index < _collection.size(); ++index) {
     CmpiManagedInstance* instance = _collection.getManagedInstance(index);
@@ -56,13 +56,13 @@ void ZELVeloraArrayProvider::_recomputeStatus(const CmpiCpp::CmpiContext& contex
       arraySystem->manageDynamic(indicationsEnabled, context);
       arraySystems.push_back(arraySystem);
     } else if (auto* found = dynamic_cast<ZEL_VLStorageSpecificCollection*>(instance)) {
-      storageCollection = found;
+      storageCollections.push_back(found);
     } else if (auto* set = dynamic_cast<ZEL_VLStorageRedundancySet*>(instance)) {
       redundancySets.push_back(set);
     }
   }
   // Without a controller there is no consolidated collection and nothing to recompute.
-  if (storageCollection != nullptr) {
+  for (ZEL_VLStorageSpecificCollection* storageCollection : storageCollections) {
     storageCollection->manageDynamic(indicationsEnabled, context, arraySystems);
   }
   for (ZEL_VLStorageRedundancySet* set : redundancySets) {

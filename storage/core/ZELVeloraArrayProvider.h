@@ -155,6 +155,20 @@ class ZELVeloraArrayProvider : public CollectionProvider {
   // The storage pools of controller `controllerNumber` held by the collection, in collection
   // order, each logged "found storage pool".
   std::vector<StoragePoolRecord> _storagePoolsOf(int controllerNumber);
+  // The membership step of a pass: for each current logical drive of `lists`, the links of
+  // the disks that joined or left it and of its spares, listed in `changes`.
+  void _changeMemberships(const ZEL_VLArrayController& controller,
+                          const ControllerChangeLists& lists,
+                          const std::vector<StoragePoolRecord>& storagePools,
+                          WorkerChanges& changes);
+  // The membership step of the `j`-th (from 0) current logical drive, `drive`.
+  void _changeMembership(const ZEL_VLArrayController& controller,
+                         const ControllerChangeLists& lists,
+                         const std::vector<StoragePoolRecord>& storagePools, int j,
+                         const VeloraArrayLogicalDisk& drive, WorkerChanges& changes);
+  // The association derivation: the associations that lose an end in this run, or whose
+  // relation a membership change ended; the collection before any change.
+  std::vector<CmpiCpp::CmpiObjectPath> _associationsToRemove(const WorkerChanges& changes);
   // After the passes: deletes the listed instances with every association that names them,
   // then hands the made instances to the collection.
   void _applyChanges(WorkerChanges& changes);

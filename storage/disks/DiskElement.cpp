@@ -36,6 +36,12 @@ bool DiskElement::hasSerial() const {
   return hasSerialNumber(_identity.getSerialNumber());
 }
 
+bool DiskElement::standsFor(const VeloraArrayPhysicalDisk& disk, int controllerNumber) const {
+  const std::string serial = _identity.getSerialNumber();
+  if (!hasSerialNumber(serial) && getControllerNumber() != controllerNumber) return false;
+  return diskMatches(disk, serial, _identity.getEnclosureBoxNumber(), _identity.getBay());
+}
+
 std::string DiskElement::serialNumberName() const {
   return hasSerial() ? _identity.getSerialNumber() : std::string();
 }

@@ -34,6 +34,10 @@ class DiskElement : public ControllerElement {
   int getControllerNumber() const { return controllerNumber(); }
   // Whether the kept serial number holds anything but white space.
   bool hasSerial() const;
+  // Whether this element stands for `disk` of controller `controllerNumber`: a
+  // kept serial number matches on any controller, an element without one by
+  // enclosure box number, bay and controller number.
+  bool standsFor(const VeloraArrayPhysicalDisk& disk, int controllerNumber) const;
 
  protected:
   // `notFoundText` is the class's own text for a disk that is gone: logged at

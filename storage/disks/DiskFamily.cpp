@@ -78,10 +78,7 @@ bool belongsTo(const DiskElement& element, const VeloraArrayPhysicalDisk& disk,
   if (match == Match::kSerialOnly) {
     return hasSerialNumber(serial) && serial == disk.getSerialNumber();
   }
-  if (!hasSerialNumber(serial) && element.getControllerNumber() != controllerNumber) {
-    return false;
-  }
-  return diskMatches(disk, serial, element.getEnclosureBoxNumber(), element.getBay());
+  return element.standsFor(disk, controllerNumber);
 }
 
 DiskPathRecord pathRecord(const VeloraArrayPhysicalDisk& disk, ZEL_VLStorageExtent* extent) {

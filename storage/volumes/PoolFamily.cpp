@@ -10,6 +10,7 @@
 #include "volumes/ZEL_VLStorageCapabilities.h"
 #include "volumes/ZEL_VLStoragePool.h"
 #include "volumes/ZEL_VLStoragePoolStorageCapabilities.h"
+#include "volumes/ZEL_VLStoragePoolStorageExtent.h"
 
 namespace ZEL {
 
@@ -66,6 +67,11 @@ std::vector<StoragePoolRecord> PoolFamily::add(InstanceSink& sink, int controlle
   sink.make<ZEL_VLArraySystemStoragePool>(log, ns, arraySystem, pool);
   sink.make<ZEL_VLPrimordialPoolStoragePool>(log, ns, primordialPool, pool, c);
   return {StoragePoolRecord{pool->getArrayID(), pool}};
+}
+
+void PoolFamily::addMember(InstanceSink& sink, ZEL_VLStoragePool* pool,
+                           ZEL_VLStorageExtent* extent) const {
+  sink.make<ZEL_VLStoragePoolStorageExtent>(_logger, _namespace, pool, extent);
 }
 
 std::vector<StoragePoolRecord> PoolFamily::poolsOf(CmpiManagedInstanceCollection& collection,

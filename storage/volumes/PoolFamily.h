@@ -29,6 +29,7 @@
 namespace ZEL {
 
 class ZEL_VLArraySystem;
+class ZEL_VLStorageExtent;
 
 class PoolFamily {
  public:
@@ -40,6 +41,9 @@ class PoolFamily {
   std::vector<StoragePoolRecord> add(InstanceSink& sink, int controllerNumber,
                                      VeloraArrayController* controller,
                                      ZEL_VLArraySystem* arraySystem);
+
+  // The membership of the data extent `extent` in `pool`.
+  void addMember(InstanceSink& sink, ZEL_VLStoragePool* pool, ZEL_VLStorageExtent* extent) const;
 
   // The records of every storage pool of controller `controllerNumber` that
   // `collection` holds, in collection order. Changes nothing.

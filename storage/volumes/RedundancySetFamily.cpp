@@ -46,7 +46,7 @@ void addReplacedLinks(const DriveLinks& d, const DiskPathRecord& spare,
   for (const VeloraArrayPhysicalDisk& replaced : d.members) {
     if (replaced.getId() != replacedId) continue;
     if (ZEL_VLStorageExtent* extent = dataExtentOf(replaced, d.nonSpareDiskPaths)) {
-      d.sink.make<ZEL_VLSpareExtentStorageExtent>(d.logger, d.nameSpace, spare.extent, extent);
+      RedundancySetFamily::addReplacedLink(d.sink, d.logger, d.nameSpace, spare.extent, extent);
     }
   }
 }
@@ -56,8 +56,7 @@ void addDataMembers(const DriveLinks& d, ZEL_VLStorageRedundancySet* set) {
   for (const DiskPathRecord& data : d.nonSpareDiskPaths) {
     for (const VeloraArrayPhysicalDisk& member : d.members) {
       if (recordMatches(data, member)) {
-        d.sink.make<ZEL_VLStorageRedundancySetStorageExtent>(d.logger, d.nameSpace, set,
-                                                             data.extent);
+        RedundancySetFamily::addDataMember(d.sink, d.logger, d.nameSpace, set, data.extent);
       }
     }
   }
@@ -77,14 +76,40 @@ void RedundancySetFamily::add(InstanceSink& sink, Logger& logger, const std::str
     for (const VeloraArrayPhysicalDisk& member : d.members) {
       if (!recordMatches(spare, member)) continue;
       if (set == nullptr) {
-        set = sink.make<ZEL_VLStorageRedundancySet>(logger, nameSpace, controllerNumber, drive,
-                                                    controller);
+        set = addSet(sink, logger, nameSpace, controllerNumber, drive, controller);
       }
-      sink.make<ZEL_VLSpareExtentStorageRedundancySet>(logger, nameSpace, spare.extent, set);
+      addSpare(sink, logger, nameSpace, spare.extent, set);
       addReplacedLinks(d, spare, member);
     }
   }
   if (set != nullptr) addDataMembers(d, set);
+}
+
+ZEL_VLStorageRedundancySet* RedundancySetFamily::addSet(InstanceSink& sink, Logger& logger,
+                                                        const std::string& nameSpace,
+                                                        int controllerNumber,
+                                                        const VeloraArrayLogicalDisk& drive,
+                                                        VeloraArrayController* controller) {
+  return sink.make<ZEL_VLStorageRedundancySet>(logger, nameSpace, controllerNumber, drive,
+                                               controller);
+}
+
+void RedundancySetFamily::addDataMember(InstanceSink& sink, Logger& logger,
+                                        const std::string& nameSpace,
+                                        ZEL_VLStorageRedundancySet* set,
+                                        ZEL_VLStorageExtent* member) {
+  sink.make<ZEL_VLStorageRedundancySetStorageExtent>(logger, nameSpace, set, member);
+}
+
+void RedundancySetFamily::addSpare(InstanceSink& sink, Logger& logger, const std::string& nameSpace,
+                                   ZEL_VLStorageExtent* spare, ZEL_VLStorageRedundancySet* set) {
+  sink.make<ZEL_VLSpareExtentStorageRedundancySet>(logger, nameSpace, spare, set);
+}
+
+void RedundancySetFamily::addReplacedLink(InstanceSink& sink, Logger& logger,
+                                          const std::string& nameSpace, ZEL_VLStorageExtent* spare,
+                                          ZEL_VLStorageExtent* replaced) {
+  sink.make<ZEL_VLSpareExtentStorageExtent>(logger, nameSpace, spare, replaced);
 }
 
 }  // namespace ZEL

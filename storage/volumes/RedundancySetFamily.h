@@ -11,6 +11,11 @@
 // the member association of the set with each data record's extent that matches
 // a member. A drive without a spare member gets nothing.
 //
+// For the worker's membership changes the single links are made by the same
+// builders one at a time: the set of a drive that gets its first spare, a data
+// member, a spare's link with the set (spare extent as Antecedent) and a
+// spare-to-replaced link.
+//
 // The instances go to the InstanceSink, which owns them; the records' extents are
 // non-owning pointers into the same collection. The family keeps nothing. Not
 // thread-safe: used during the provider's construction (the discovery) or under
@@ -29,6 +34,9 @@
 
 namespace ZEL {
 
+class ZEL_VLStorageExtent;
+class ZEL_VLStorageRedundancySet;
+
 class RedundancySetFamily {
  public:
   // Makes the redundancy set of `drive` of controller `controllerNumber` and its
@@ -40,6 +48,21 @@ class RedundancySetFamily {
                   VeloraArrayController* controller, CmpiManagedInstance* volume,
                   const std::vector<DiskPathRecord>& spareDiskPaths,
                   const std::vector<DiskPathRecord>& nonSpareDiskPaths);
+
+  // The redundancy set of `drive` alone.
+  static ZEL_VLStorageRedundancySet* addSet(InstanceSink& sink, Logger& logger,
+                                            const std::string& nameSpace, int controllerNumber,
+                                            const VeloraArrayLogicalDisk& drive,
+                                            VeloraArrayController* controller);
+  // The member link of `set` with the data extent `member`.
+  static void addDataMember(InstanceSink& sink, Logger& logger, const std::string& nameSpace,
+                            ZEL_VLStorageRedundancySet* set, ZEL_VLStorageExtent* member);
+  // The link of the spare extent `spare` with `set`.
+  static void addSpare(InstanceSink& sink, Logger& logger, const std::string& nameSpace,
+                       ZEL_VLStorageExtent* spare, ZEL_VLStorageRedundancySet* set);
+  // The link of the spare extent `spare` with the extent `replaced` it stands in for.
+  static void addReplacedLink(InstanceSink& sink, Logger& logger, const std::string& nameSpace,
+                              ZEL_VLStorageExtent* spare, ZEL_VLStorageExtent* replaced);
 };
 
 }  // namespace ZEL

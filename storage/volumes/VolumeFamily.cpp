@@ -107,9 +107,14 @@ void VolumeFamily::_addDataExtents(InstanceSink& sink, const VolumeLinks& links,
                    pathsToUserStr(record.paths, record.bay).c_str());
       _logger.info("phys serial %s, path %s", member.getSerialNumber().c_str(),
                    pathsToUserStr(member.getLastAllPhysicalPaths(), member.getBay()).c_str());
-      sink.make<ZEL_VLStorageExtentStorageVolume>(_logger, _namespace, record.extent, volume);
+      addDataExtent(sink, record.extent, volume);
     }
   }
+}
+
+void VolumeFamily::addDataExtent(InstanceSink& sink, ZEL_VLStorageExtent* extent,
+                                 ZEL_VLStorageVolume* volume) const {
+  sink.make<ZEL_VLStorageExtentStorageVolume>(_logger, _namespace, extent, volume);
 }
 
 void VolumeFamily::addCachePairs(InstanceSink& sink, int controllerNumber,

@@ -39,6 +39,7 @@ namespace ZEL {
 
 class ZEL_VLArraySystem;
 class ZEL_VLSCSIProtocolController;
+class ZEL_VLStorageExtent;
 class ZEL_VLStorageSetting;
 class ZEL_VLStorageVolume;
 
@@ -75,6 +76,11 @@ class VolumeFamily {
   // drives in list order, and for each the type-3 drives in list order.
   void addCachePairs(InstanceSink& sink, int controllerNumber, VeloraArrayController* controller,
                      const std::vector<VeloraArrayLogicalDisk>& drives) const;
+
+  // The link of the data extent `extent` with `volume` (a disk that joins a
+  // drive after the discovery).
+  void addDataExtent(InstanceSink& sink, ZEL_VLStorageExtent* extent,
+                     ZEL_VLStorageVolume* volume) const;
 
   // The paths of the volumes, settings and redundancy sets of `collection` whose
   // serial number is that of one of `removed`, in collection order, each logged

@@ -3,8 +3,9 @@
 #   cmake -DCIMHOST=<program> -DLIBDIR=<dir> -DSCRIPT=<file.cimhost> -DEXPECTED=<file>
 #         -DWORKDIR=<dir> -DSTATEDIR=<dir> -P RunScenario.cmake
 #
-# Key lines: the commands ("> ..."), the classes of the instances written, and their
-# EventID, OperationalStatus, HealthState and StatusDescriptions.
+# Key lines: the commands ("> ..."), the object paths written (one a line), the classes of
+# the instances written, and their EventID, OperationalStatus, HealthState and
+# StatusDescriptions.
 foreach(variable CIMHOST LIBDIR SCRIPT EXPECTED WORKDIR STATEDIR)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "${variable} is not set")
@@ -27,7 +28,7 @@ string(REPLACE ";" "\\;" output "${output}")
 string(REPLACE "\n" ";" lines "${output}")
 set(key "")
 foreach(line IN LISTS lines)
-  if(line MATCHES "^> " OR line MATCHES "^instance of "
+  if(line MATCHES "^> " OR line MATCHES "^instance of " OR line MATCHES "^[a-z/]+:[A-Za-z_]+\\."
      OR line MATCHES "^    (EventID|OperationalStatus|HealthState|StatusDescriptions) = ")
     string(APPEND key "${line}\n")
   endif()

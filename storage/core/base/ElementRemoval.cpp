@@ -40,21 +40,36 @@ unsigned deleteEach(CmpiManagedInstanceCollection& collection,
   return deleted;
 }
 
+bool anyClass(CmpiManagedInstance& /*instance*/) {
+  return true;
+}
+
 }  // namespace
 
 std::vector<CmpiCpp::CmpiObjectPath> associationsNaming(
     CmpiManagedInstanceCollection& collection,
     const std::vector<CmpiCpp::CmpiObjectPath>& elements) {
+  return associationsNaming(collection, elements, &anyClass);
+}
+
+std::vector<CmpiCpp::CmpiObjectPath> associationsNaming(
+    CmpiManagedInstanceCollection& collection, const std::vector<CmpiCpp::CmpiObjectPath>& elements,
+    bool (*isOfClass)(CmpiManagedInstance& instance)) {
   std::vector<CmpiCpp::CmpiObjectPath> associations;
   if (elements.empty()) return associations;
   for (unsigned index = 0; index < collection.size(); ++index) {
     CmpiManagedInstance& instance = *collection.getManagedInstance(index);
+    if (!isOfClass(instance)) continue;
     const unsigned named = endsNamed(instance, elements);
     if (named == 0) continue;
     const CmpiCpp::CmpiObjectPath path = instance.getPath();
     associations.insert(associations.end(), named, path);
   }
   return associations;
+}
+
+bool namesAny(CmpiManagedInstance& instance, const std::vector<CmpiCpp::CmpiObjectPath>& elements) {
+  return endsNamed(instance, elements) > 0;
 }
 
 unsigned removeElements(CmpiManagedInstanceCollection& collection,

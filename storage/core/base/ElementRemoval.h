@@ -26,6 +26,16 @@ std::vector<CmpiCpp::CmpiObjectPath> associationsNaming(
     CmpiManagedInstanceCollection& collection,
     const std::vector<CmpiCpp::CmpiObjectPath>& elements);
 
+// The path of every association of `collection` for which `isOfClass` holds and
+// that names one of `elements`, listed once for each element it names (as
+// above), in collection order. Changes nothing.
+std::vector<CmpiCpp::CmpiObjectPath> associationsNaming(
+    CmpiManagedInstanceCollection& collection, const std::vector<CmpiCpp::CmpiObjectPath>& elements,
+    bool (*isOfClass)(CmpiManagedInstance& instance));
+
+// Whether `instance` is an association that names one of `elements`.
+bool namesAny(CmpiManagedInstance& instance, const std::vector<CmpiCpp::CmpiObjectPath>& elements);
+
 // Deletes from `collection` every association that names one of `elements`,
 // then the elements themselves; returns how many instances were deleted. A path
 // the collection does not hold changes nothing.

@@ -10,6 +10,7 @@
 
 #include "core/base/InstanceSink.h"
 
+#include "CmpiCpp/CmpiObjectPath.h"
 #include "ZEL/CmpiManagedInstanceCollection.h"
 
 #include <cstddef>
@@ -25,6 +26,10 @@ class PendingInstances : public InstanceSink {
   std::size_t size() const { return _instances.size(); }
   // The kept instance at `index` in making order; null from size() on.
   CmpiManagedInstance* at(std::size_t index) const;
+  // Destroys, without handing them over, the kept instances whose path is one of
+  // `removed` and the kept associations that name one of them; answers how many.
+  // Every end must still be alive: call before the removal it stands for.
+  std::size_t dropNaming(const std::vector<CmpiCpp::CmpiObjectPath>& removed);
   // Hands every kept instance, in making order, to `collection`.
   void handTo(CmpiManagedInstanceCollection& collection);
 
