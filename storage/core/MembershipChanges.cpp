@@ -73,9 +73,6 @@ struct DriveInstances {
   std::vector<MemberExtentRecord> memberExtents;
   std::vector<MemberExtentRecord> newDataExtents;
   std::vector<MemberExtentRecord> newSpareExtents;
-  // The new data extents that already are pool members and stay so (a data disk that was in
-  // no logical drive, or one made in this run, whose creation made it a member).
-  std::vector<ZEL_VLStorageExtent*> poolMembers;
 };
 
 // What the lookup walk reads and fills for the drive at hand.
@@ -152,43 +149,6 @@ void lookUp(const DriveLookup& d, CmpiManagedInstanceCollection& collection,
   }
 }
 
-bool isAmong(const CmpiCpp::CmpiObjectPath& path,
-             const std::vector<CmpiCpp::CmpiObjectPath>& paths) {
-  return std::find(paths.begin(), paths.end(), path) != paths.end();
-}
-
-// Whether `instance` makes the extent at `extent` a pool member.
-bool isPoolMembershipOf(CmpiManagedInstance* instance, const CmpiCpp::CmpiObjectPath& extent) {
-  auto* membership = dynamic_cast<ZEL_VLStoragePoolStorageExtent*>(instance);
-  return membership != nullptr && !membership->getAssociatedPath(extent).empty();
-}
-
-// Marks the new data extents that are pool members already: in the collection, unless they
-// lose that membership in this run, or among the instances made in this run.
-void findPoolMembers(DriveInstances& found, CmpiManagedInstanceCollection& collection,
-                     const WorkerChanges& changes) {
-  for (const MemberExtentRecord& data : found.newDataExtents) {
-    const CmpiCpp::CmpiObjectPath extent = data.extent->getPath();
-    bool member = false;
-    if (!isAmong(extent, changes.dataExtentsLeaving)) {
-      for (unsigned index = 0; !member && index < collection.size(); ++index) {
-        member = isPoolMembershipOf(collection.getManagedInstance(index), extent);
-      }
-    }
-    for (const std::unique_ptr<PendingInstances>& made : changes.instancesToAdd) {
-      for (std::size_t i = 0; !member && i < made->size(); ++i) {
-        member = isPoolMembershipOf(made->at(i), extent);
-      }
-    }
-    if (member) found.poolMembers.push_back(data.extent);
-  }
-}
-
-bool isPoolMember(const DriveInstances& found, const ZEL_VLStorageExtent* extent) {
-  return std::find(found.poolMembers.begin(), found.poolMembers.end(), extent) !=
-         found.poolMembers.end();
-}
-
 // What the links of one logical drive are made from and into.
 struct DriveLinks {
   Logger& logger;
@@ -220,7 +180,9 @@ void linkNewData(const DriveLinks& d) {
     if (!d.found.volumes.empty()) {
       volumes.addDataExtent(d.created, data.extent, d.found.volumes.front());
     }
-    if (isPoolMember(d.found, data.extent)) continue;
+    // A disk that stays a pool member (it was in no logical drive, or its creation in this
+    // run made it one) gets its link twice; the second is let go when the run hands its
+    // instances over.
     for (const StoragePoolRecord& pool : d.storagePools) {
       if (pool.arrayId == kLinkedArrayId) pools.addMember(d.created, pool.pool, data.extent);
     }
@@ -312,7 +274,6 @@ void ZELVeloraArrayProvider::_changeMembership(const ZEL_VLArrayController& cont
                            members, lists.removedPhysicalDisks,       found,
                            changes};
   lookUp(lookup, _collection, changes);
-  findPoolMembers(found, _collection, changes);
   auto created = std::make_unique<PendingInstances>();
   const DriveLinks links{_logger, controller, storagePools, drive, found, *created};
   linkNewData(links);

@@ -2,6 +2,9 @@
 
 #include "core/base/ElementRemoval.h"
 
+#include "ZEL/CmpiManagedInstanceAssociation.h"
+#include "ZEL/CmpiManagedInstanceMultiAssociation.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -16,6 +19,11 @@ namespace {
 bool isAmong(const CmpiCpp::CmpiObjectPath& path,
              const std::vector<CmpiCpp::CmpiObjectPath>& paths) {
   return std::find(paths.begin(), paths.end(), path) != paths.end();
+}
+
+bool isAssociation(CmpiManagedInstance& instance) {
+  return dynamic_cast<CmpiManagedInstanceAssociation*>(&instance) != nullptr ||
+         dynamic_cast<CmpiManagedInstanceMultiAssociation*>(&instance) != nullptr;
 }
 
 }  // namespace
@@ -43,6 +51,10 @@ void PendingInstances::handTo(CmpiManagedInstanceCollection& collection) {
   std::vector<std::unique_ptr<CmpiManagedInstance>> instances;
   instances.swap(_instances);
   for (std::unique_ptr<CmpiManagedInstance>& instance : instances) {
+    // Nothing names an association, so one the collection already holds is let go.
+    if (isAssociation(*instance) && collection.getManagedInstance(instance->getPath()) != nullptr) {
+      continue;
+    }
     collection.createInstance(instance.release());
   }
 }

@@ -30,7 +30,9 @@ class PendingInstances : public InstanceSink {
   // `removed` and the kept associations that name one of them; answers how many.
   // Every end must still be alive: call before the removal it stands for.
   std::size_t dropNaming(const std::vector<CmpiCpp::CmpiObjectPath>& removed);
-  // Hands every kept instance, in making order, to `collection`.
+  // Hands every kept instance, in making order, to `collection`; an association
+  // whose path the collection already holds (a link made twice) is destroyed
+  // instead.
   void handTo(CmpiManagedInstanceCollection& collection);
 
  protected:

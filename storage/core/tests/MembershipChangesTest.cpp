@@ -231,5 +231,40 @@ TEST_F(MembershipChangesTest, RemovedDiskGoesWithItsLinksBeforeTheNewOneIsAdded)
   EXPECT_LT(log.find("removing association instances "), log.find("removing instances "));
 }
 
+// Two logical drives over four data disks, `first` and `second` the ids of each.
+std::string twoDrives(const std::vector<int>& first, const std::vector<int>& second) {
+  std::string text = R"({"storage": {"controllers": [{"data": {"serialNumber": "PSN1"}, )"
+                     R"("physicalDisks": [)";
+  for (int n = 1; n <= 4; ++n) {
+    const std::string id = std::to_string(n);
+    text += std::string(n == 1 ? "" : ", ") + R"({"id": )" + id + R"(, "serialNumber": "D)" + id +
+            R"(", "model": "M", "bay": )" + id + R"(, "configuration": 2})";
+  }
+  return text + R"(], "logicalDisks": [{"key": "ld1", "serialNumber": "LD1", "dataDriveIds": )" +
+         ids(first) + R"(}, {"key": "ld2", "serialNumber": "LD2", "dataDriveIds": )" + ids(second) +
+         "}]}]}}";
+}
+
+// A data disk that moves from one logical drive to the other in one poll keeps its one pool
+// membership and follows with its volume link, whichever drive the run handles first.
+TEST_F(MembershipChangesTest, DataDiskMovingBetweenDrivesKeepsItsPoolMembership) {
+  const struct {
+    std::vector<int> beforeFirst, beforeSecond, afterFirst, afterSecond;
+    Names extentVolume;
+  } moves[] = {
+      {{1, 2}, {3, 4}, {1}, {2, 3, 4}, {"LD1>M-D1", "LD2>M-D2", "LD2>M-D3", "LD2>M-D4"}},
+      {{1}, {2, 3, 4}, {1, 2}, {3, 4}, {"LD1>M-D1", "LD1>M-D2", "LD2>M-D3", "LD2>M-D4"}},
+  };
+  for (const auto& move : moves) {
+    SCOPED_TRACE(ids(move.afterFirst) + " " + ids(move.afterSecond));
+    run(twoDrives(move.beforeFirst, move.beforeSecond),
+        twoDrives(move.afterFirst, move.afterSecond));
+    EXPECT_EQ(ends("ZEL_VLStorageExtentStorageVolume"), move.extentVolume);
+    EXPECT_EQ(ends("ZEL_VLStoragePoolStorageExtent", true),
+              (Names{"M-D1", "M-D2", "M-D3", "M-D4"}));
+    om.reset();
+  }
+}
+
 }  // namespace
 }  // namespace storagetest
