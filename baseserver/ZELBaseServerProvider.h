@@ -15,18 +15,19 @@
 // data source from its first discovery (the computer system holds it without owning it), its
 // logger and its locks.
 //
-// Thread safety: CIMOM threads call in concurrently. Three locks, none taken while this thread
-// waits for another of them:
+// Thread safety: CIMOM threads call in concurrently. Three locks:
 // - the collection lock (_discoveryMutex) around the empty-collection test, the discovery and
 //   every request on the collection, which is not thread-safe by itself. It is recursive: an
 //   associators request whose far end is a computer system the collection does not hold (the
 //   computer-system library was missing) comes back to this provider as a get up-call on the
 //   same thread;
 // - the status lock around the table of posted statuses: a post, and the snapshot a get or
-//   enumerate of the computer system takes before its collection call;
+//   enumerate of the computer system takes before (not during) its collection call;
 // - the test-indication lock around the queued test event.
-// The flags are atomic; the self-test lists are written by the discovery run that creates the
-// model and read by the worker after its own pass through the collection lock.
+// The status and test-indication locks are held only over short steps that wait for no other
+// lock, so no two threads can wait for each other. The flags are atomic; the self-test lists
+// are written by the discovery run that creates the model and read by the worker after its
+// own pass through the collection lock.
 #pragma once
 
 #include "CollectionProvider.h"

@@ -120,6 +120,7 @@ class BaseServerFixture : public testing::Test {
     options.registration = std::move(registration.classes);
     options.schema = registration.schema;
     options.libraryDirs = {PROVIDER_LIBRARY_DIR};
+    options.miPattern = miPattern;
     om.reset(new cimom::ObjectManager(std::move(options)));
     cimom::HypervisorIdentity::follow(*om);
   }
@@ -231,6 +232,8 @@ class BaseServerFixture : public testing::Test {
   }
 
   std::unique_ptr<cimom::ObjectManager> om;
+  // How the object manager asks for MIs; set before the first load.
+  cimom::MIPattern miPattern = cimom::MIPattern::Shared;
 
  private:
   static int& serial() {

@@ -227,13 +227,27 @@ TEST_F(WorkerTest, ASecondTestEventWaitsForTheNextRun) {
   EXPECT_EQ(baseServerEvents(first), (Lines{"100", "103"}));
 }
 
-TEST_F(WorkerTest, UnloadSendsTheStopEventOnceWhenIndicationsAreEnabled) {
+class StopEventTest : public WorkerTest, public testing::WithParamInterface<cimom::MIPattern> {};
+
+TEST_P(StopEventTest, UnloadSendsTheStopEventOnceWhenIndicationsAreEnabled) {
+  miPattern = GetParam();
   load(server());
   enableIndications();
+  // An MI of every type, and under PerClass one per class asked.
+  names("ZEL_ComputerSystem");
+  names("ZEL_SystemFirmware");
+  ASSERT_TRUE(om->associatorNames(path(kComputerSystem).get()).ok());
   performWork();
   om->unload();
   EXPECT_EQ(baseServerEvents(), (Lines{"1", "100", "2"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Patterns, StopEventTest,
+                         testing::Values(cimom::MIPattern::Shared, cimom::MIPattern::PerClass),
+                         [](const testing::TestParamInfo<cimom::MIPattern>& info) {
+                           return std::string(info.param == cimom::MIPattern::Shared ? "Shared"
+                                                                                     : "PerClass");
+                         });
 
 TEST_F(WorkerTest, UnloadWithIndicationsDisabledSendsNothing) {
   load(server());
