@@ -1,0 +1,64 @@
+#include "BaseServerAssociation.h"
+
+#include "ZEL/ZELUtil.h"
+
+#include <utility>
+
+namespace ZEL {
+
+BaseServerAssociation::BaseServerAssociation(Logger& logger, const std::string& nameSpace,
+                                             const Shape& shape, AssociationEnd key1End,
+                                             AssociationEnd key2End)
+    : _shape(shape),
+      _namespace(nameSpace),
+      _logger(logger),
+      _key1End(std::move(key1End)),
+      _key2End(std::move(key2End)) {
+  _logger.appendLogSource(":");
+  _logger.appendLogSource(_shape.className);
+  _logger.info("cxtor()");
+}
+
+BaseServerAssociation::~BaseServerAssociation() {
+  _logger.info("dxtor()");
+}
+
+void BaseServerAssociation::trace(const char* line) const {
+  if (_shape.traced) _logger.info("%s", line);
+}
+
+InstanceKeys BaseServerAssociation::keys() const {
+  return InstanceKeys(_shape.className)
+      .add(_shape.key1, _key1End.path())
+      .add(_shape.key2, _key2End.path());
+}
+
+CmpiCpp::CmpiObjectPath BaseServerAssociation::getPath() {
+  trace("getPath()");
+  return keys().path(_namespace);
+}
+
+CmpiCpp::CmpiInstance BaseServerAssociation::getInstance() {
+  trace("getInstance()");
+  CmpiCpp::CmpiInstance instance =
+      CmpiCpp::makeCmpiInstance(CmpiCpp::CmpiBroker(ZELUtil::getBroker()), getPath());
+  keys().addTo(instance);
+  addExtraProperties(instance);
+  return instance;
+}
+
+void BaseServerAssociation::addExtraProperties(const CmpiCpp::CmpiInstance& /*instance*/) {}
+
+CmpiCpp::CmpiName BaseServerAssociation::getClassName() {
+  return CmpiCpp::CmpiName(_shape.className);
+}
+
+CmpiCpp::CmpiObjectPath BaseServerAssociation::getAssociatedPath(
+    const CmpiCpp::CmpiObjectPath& path) {
+  trace("getAssociatedPath()");
+  if (path == _key1End.path()) return _key2End.path();
+  if (path == _key2End.path()) return _key1End.path();
+  return CmpiCpp::makeCmpiObjectPath(CmpiCpp::CmpiBroker(ZELUtil::getBroker()));
+}
+
+}  // namespace ZEL

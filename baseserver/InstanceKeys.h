@@ -1,0 +1,49 @@
+// InstanceKeys: a CIM class name of the base-server library and its keys, names and values,
+// in key order.
+//
+// The one place where a class writes its keys: its object path and the key properties of its
+// instance are both made from the same list, so they cannot differ. A key's value is a text
+// (the element classes) or an object path (the reference keys of an association). A list is
+// plain data, built fresh for each request and then only read; it owns copies of its names
+// and values. Building a path asks the broker of ZELUtil and the host name at that moment.
+#pragma once
+
+#include "CmpiCpp/CmpiInstance.h"
+#include "CmpiCpp/CmpiObjectPath.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace ZEL {
+
+class InstanceKeys {
+ public:
+  explicit InstanceKeys(std::string className);
+
+  // Appends a key; keys keep the order they are added in.
+  InstanceKeys& add(std::string name, std::string value);
+  InstanceKeys& add(std::string name, const CmpiCpp::CmpiObjectPath& reference);
+
+  const std::string& className() const { return _className; }
+
+  // A new path of the class in `nameSpace` on this host, with every key in order.
+  CmpiCpp::CmpiObjectPath path(const std::string& nameSpace) const;
+  // Every key as a property of the same name and value, in key order.
+  void addTo(const CmpiCpp::CmpiInstance& instance) const;
+  // The key `name` as a property, for an instance that puts other properties between its
+  // keys. A name that is not a key of the list is a fault of the caller: std::logic_error.
+  void addTo(const CmpiCpp::CmpiInstance& instance, const char* name) const;
+
+ private:
+  struct Key {
+    std::string name;
+    std::variant<std::string, CmpiCpp::CmpiObjectPath> value;
+  };
+  static void addProperty(const CmpiCpp::CmpiInstance& instance, const Key& key);
+
+  std::string _className;
+  std::vector<Key> _keys;
+};
+
+}  // namespace ZEL
