@@ -46,15 +46,26 @@ class ControllerAssociationsTest : public StorageFixture {
 
 typedef std::vector<std::string> Names;
 
+// The storage library's part of a list of classes or paths: the base server links the
+// computer system to its own elements too.
+Names storageOnly(const Names& names) {
+  Names kept;
+  for (const std::string& name : names) {
+    if (name.find("ZEL_VL") == 0 || name.find("root/nvt:ZEL_VL") == 0) kept.push_back(name);
+  }
+  return kept;
+}
+
 TEST_F(ControllerAssociationsTest, HostComputerSystemReachesTwoElementsPerController) {
-  EXPECT_EQ(associatorClasses(kComputerSystem), (Names{"ZEL_VLArraySystem", "ZEL_VLPortController",
-                                                       "ZEL_VLStorageSpecificCollection"}));
-  EXPECT_EQ(referenceClasses(kComputerSystem),
+  EXPECT_EQ(
+      storageOnly(associatorClasses(kComputerSystem)),
+      (Names{"ZEL_VLArraySystem", "ZEL_VLPortController", "ZEL_VLStorageSpecificCollection"}));
+  EXPECT_EQ(storageOnly(referenceClasses(kComputerSystem)),
             (Names{"ZEL_VLComputerSystemArraySystem", "ZEL_VLComputerSystemPortController",
                    "ZEL_VLStorageGroupHostedCollection"}));
-  const cimom::Reply references = om->referenceNames(path(kComputerSystem).get());
-  ASSERT_EQ(references.paths().size(), 3u);
-  EXPECT_EQ(paths(references)[0],
+  const Names references = storageOnly(paths(om->referenceNames(path(kComputerSystem).get())));
+  ASSERT_EQ(references.size(), 3u);
+  EXPECT_EQ(references[0],
             std::string("root/nvt:ZEL_VLComputerSystemArraySystem.GroupComponent=\"") +
                 "root/nvt:ZEL_ComputerSystem.CreationClassName=\\\"ZEL_ComputerSystem\\\","
                 "Name=\\\"testhost\\\"\",PartComponent=\"root/nvt:ZEL_VLArraySystem."

@@ -15,7 +15,8 @@ typedef std::vector<std::string> Names;
 const char* const kCollection =
     "root/nvt:ZEL_VLStorageSpecificCollection.InstanceID=\"ZEL_VLStorageSpecificCollection-1\"";
 const char* const kClass = "ZEL_VLStorageSpecificCollection";
-const char* const kPostFailure = "postStatus of ZEL_VLStorageSpecificCollection";
+// The base server's line for a status the storage library posted to it.
+const char* const kPosted = "Received status update from ZEL_VLStorageSpecificCollection";
 
 // Controller data operationalStatus values and what the array system makes of them.
 const int kControllerOk = 1;
@@ -82,7 +83,7 @@ TEST_F(CollectionTest, WithoutControllerThereIsNoCollectionNoLinkAndNoPosting) {
   EXPECT_TRUE(sortedNames("ZEL_VLStorageSpecificCollectionArraySystem").empty());
   const std::string log = performWork();
   EXPECT_TRUE(collectionLines(log).empty()) << log;
-  EXPECT_EQ(log.find(kPostFailure), std::string::npos) << log;
+  EXPECT_EQ(log.find(kPosted), std::string::npos) << log;
 }
 
 TEST_F(CollectionTest, ReportsOkUntilTheFirstRunAndIsLinkedToTheHostAndEachArraySystem) {
@@ -170,7 +171,7 @@ TEST_F(CollectionTest, EachRunPostsTheConsolidatedStatus) {
   const std::size_t recomputed =
       log.find(std::string("ZELVeloraArray:") + kClass + ": manageDynamic()");
   ASSERT_NE(recomputed, std::string::npos) << log;
-  EXPECT_NE(log.find(kPostFailure, recomputed), std::string::npos) << log;
+  EXPECT_NE(log.find(kPosted, recomputed), std::string::npos) << log;
 }
 
 }  // namespace
