@@ -139,6 +139,22 @@ TEST_F(StoreTest, DescribedEntriesApplyOnlyWhileTheStoreFileDoesNotExist) {
   EXPECT_FALSE(store->contains("z"));
 }
 
+TEST_F(StoreTest, DamagedStoreFileIsSetAsideAndTheDescribedEntriesApply) {
+  describe(withDataStore({{"entries", {{"a", false}}}}));
+  hwtest::writeText(storeFile(), "{\"a\": tr");
+  Store store = openStore();
+  ASSERT_TRUE(store);
+  EXPECT_TRUE(store->contains("a"));
+  EXPECT_FALSE(store->getBool("a"));
+  EXPECT_EQ(capture.count(LogLevel::Error, storeFile().string()), 1u);
+  EXPECT_EQ(hwtest::readText(storeFile().string() + ".damaged"), "{\"a\": tr");
+  EXPECT_FALSE(fs::exists(storeFile()));
+
+  ASSERT_TRUE(store->setBool("b", true));
+  EXPECT_EQ(hwtest::readText(storeFile().string() + ".damaged"), "{\"a\": tr");
+  EXPECT_TRUE(openStore()->getBool("b"));
+}
+
 TEST_F(StoreTest, StoreEntriesSurviveARestart) {
   describe("{}");
   ASSERT_TRUE(openStore()->setBool("root/nvt:ZEL_ManagementProcessor.Name=\"NVT:1\"", false));
