@@ -95,6 +95,7 @@ class MPFixture : public testing::Test {
   }
   ~MPFixture() override {
     om.reset();
+    _pathBroker.reset();
     unsetenv("ZEL_HARDWARE_DESCRIPTION");
     unsetenv("ZEL_HOSTNAME");
     unsetenv("ZEL_STATE_DIR");
@@ -122,13 +123,16 @@ class MPFixture : public testing::Test {
       options.libraryDirs = {PROVIDER_LIBRARY_DIR};
       options.broker.nullEntries = nullEntries;
       om.reset(new cimom::ObjectManager(std::move(options)));
+      // The test makes its own paths with a complete broker.
+      if (!nullEntries.empty()) _pathBroker.reset(new cimom::Broker());
     }
   }
   // As after a restart of the object manager: the next request loads the library again.
   void reload() { om->unload(); }
 
   cimom::PathPtr path(const std::string& text) {
-    return cimom::PathPtr(cimom::parseObjectPath(om->broker(), text, true));
+    return cimom::PathPtr(
+        cimom::parseObjectPath(_pathBroker ? _pathBroker->cmpi() : om->broker(), text, true));
   }
   cimom::Reply enumerate(const std::string& className) {
     return om->enumerateInstances(path("root/nvt:" + className).get());
@@ -241,6 +245,7 @@ class MPFixture : public testing::Test {
   std::string descriptionPath() const { return _dir + "/hardware.json"; }
 
   std::string _dir;
+  std::unique_ptr<cimom::Broker> _pathBroker;
 };
 
 }  // namespace mptest
