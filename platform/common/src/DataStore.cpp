@@ -60,12 +60,12 @@ bool parseStore(const std::string& path, const std::string& text, const Logger& 
   try {
     document = nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& e) {
-    logger.error("data store file %s is not valid JSON (%s); starting with the defaults",
+    logger.error("data store file %s is not valid JSON (%s); starting with an empty store",
                  path.c_str(), e.what());
     return false;
   }
   if (!document.is_object()) {
-    logger.error("data store file %s does not hold a JSON object; starting with the defaults",
+    logger.error("data store file %s does not hold a JSON object; starting with an empty store",
                  path.c_str());
     return false;
   }
@@ -152,10 +152,9 @@ DataStore* makeDataStore(const std::string& name) {
   std::map<std::string, bool> values;
   switch (statefile::readFile(path, text, error)) {
     case statefile::ReadStatus::Read:
-      if (!parseStore(path, text, logger, values)) {
-        setAside(path, logger);
-        values = std::move(described.entries);
-      }
+      // A damaged store starts empty, not from the described initial entries: the store was
+      // written before, and the EV filter bits, not those entries, hold what was written.
+      if (!parseStore(path, text, logger, values)) setAside(path, logger);
       break;
     case statefile::ReadStatus::Missing:
       values = std::move(described.entries);

@@ -8,8 +8,9 @@
 // The file is read once, when the store is made. A missing file gives a store that holds the
 // hardware description's "dataStore.entries" (none unless it names some). A file that is not a
 // JSON object (a damaged file) is logged as an error, set aside as "<file>.damaged" and
-// replaced by those same defaults; a file that cannot be read is logged and treated as empty;
-// an entry that is not a bool is logged and left out. Every setBool rewrites the whole file
+// treated as empty (not as the described entries, which only stand for a store never
+// written); a file that cannot be read is logged and treated as empty; an entry that is not a
+// bool is logged and left out. Every setBool rewrites the whole file
 // atomically (temporary file, flush, rename), which also replaces a damaged file. Every setBool
 // call is recorded for tests (MPMRATestHooks).
 //

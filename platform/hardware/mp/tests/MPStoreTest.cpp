@@ -139,22 +139,6 @@ TEST_F(StoreTest, DescribedEntriesApplyOnlyWhileTheStoreFileDoesNotExist) {
   EXPECT_FALSE(store->contains("z"));
 }
 
-TEST_F(StoreTest, DamagedStoreFileIsSetAsideAndTheDescribedEntriesApply) {
-  describe(withDataStore({{"entries", {{"a", false}}}}));
-  hwtest::writeText(storeFile(), "{\"a\": tr");
-  Store store = openStore();
-  ASSERT_TRUE(store);
-  EXPECT_TRUE(store->contains("a"));
-  EXPECT_FALSE(store->getBool("a"));
-  EXPECT_EQ(capture.count(LogLevel::Error, storeFile().string()), 1u);
-  EXPECT_EQ(hwtest::readText(storeFile().string() + ".damaged"), "{\"a\": tr");
-  EXPECT_FALSE(fs::exists(storeFile()));
-
-  ASSERT_TRUE(store->setBool("b", true));
-  EXPECT_EQ(hwtest::readText(storeFile().string() + ".damaged"), "{\"a\": tr");
-  EXPECT_TRUE(openStore()->getBool("b"));
-}
-
 TEST_F(StoreTest, StoreEntriesSurviveARestart) {
   describe("{}");
   ASSERT_TRUE(openStore()->setBool("root/nvt:ZEL_ManagementProcessor.Name=\"NVT:1\"", false));
@@ -173,6 +157,8 @@ TEST_F(StoreTest, DamagedStoreFileGivesAnEmptyStoreNotTheDescribedEntries) {
   EXPECT_EQ(capture.count(LogLevel::Error, storeFile().string()), 1u);
   EXPECT_TRUE(store->setBool("b", true));
   EXPECT_TRUE(openStore()->getBool("b"));
+  // The damaged file is kept aside, untouched by the later write.
+  EXPECT_EQ(hwtest::readText(storeFile().string() + ".damaged"), "{\"a\": tr");
 }
 
 TEST_F(StoreTest, EverySetBoolIsRecorded) {
