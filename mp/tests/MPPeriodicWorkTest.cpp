@@ -27,7 +27,7 @@ class MPPeriodicWorkTest : public MPFixture {
     }
     return events;
   }
-  // The MP indication of event `event` among those delivered from `from` on.
+  // The last MP indication of event `event` delivered so far.
   std::vector<std::string> lastIndication(const std::string& event) {
     std::vector<std::string> found;
     for (const auto& lines : mpIndications()) {
