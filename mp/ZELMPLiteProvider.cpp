@@ -3,8 +3,9 @@
 #include "CmpiCpp/CmpiMethodResult.h"
 #include "CmpiCpp/CmpiStatus.h"
 #include "ZEL/AutoMutex.h"
-#include "ZEL/ZELEVFilters.h"
 #include "ZEL/ZELUtil.h"
+#include "ZEL_MPCollection.h"
+#include "ZEL_MPMemberOfCollection.h"
 
 namespace ZEL {
 
@@ -14,7 +15,12 @@ const std::string PROVIDER_NAMESPACE = "root/nvt";
 namespace {
 
 const char* const kPerformWork = "PerformWork";
-const char* const kMemberOfCollection = "ZEL_MPMemberOfCollection";
+
+CmpiCpp::CmpiObjectPath onThisHost(const CmpiCpp::CmpiObjectPath& path) {
+  CmpiCpp::CmpiObjectPath copy(path);
+  copy.setHost(ZELUtil::getHostName());
+  return copy;
+}
 
 }  // namespace
 
@@ -25,41 +31,78 @@ ZELMPLiteProvider::ZELMPLiteProvider(const CmpiCpp::CmpiBroker& broker, Logger& 
   _indicationsEnabled = false;
   _heartbeatEnabled = ZELUtil::HeartBeatIndicationsEnabled();
   ZELUtil::setBroker(broker);
-  const int rc = ZELEVFilters::init();
+  const int rc = _evFilterSession.open();
   if (rc != 0) _logger.info("Init EV for filter failed with %d", rc);
   _cmpiManagedInstanceFactory();
 }
 
 ZELMPLiteProvider::~ZELMPLiteProvider() {
   _logger.info("dxtor()");
+  _dataStore.reset();
+  _dataSource.reset();
   _evFilterBits.clear();
-  ZELEVFilters::close();
 }
 
-void ZELMPLiteProvider::_cmpiManagedInstanceFactory() {}
-
-int ZELMPLiteProvider::_backgroundWorker(const CmpiCpp::CmpiContext& /*ctx*/) {
-  return 0;
+ZEL_MPCollection* ZELMPLiteProvider::_collectionAt(const CmpiCpp::CmpiObjectPath& path) {
+  CmpiManagedInstance* held = _collection.getManagedInstance(onThisHost(path));
+  if (held == nullptr || !held->visible()) return nullptr;
+  auto* collection = dynamic_cast<ZEL_MPCollection*>(held);
+  if (collection == nullptr) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
+  return collection;
 }
 
-void ZELMPLiteProvider::cleanup(const CmpiCpp::CmpiContext& /*ctx*/, bool /*terminating*/) {}
+void ZELMPLiteProvider::getInstance(const CmpiCpp::CmpiContext& ctx,
+                                    const CmpiCpp::CmpiObjectPath& path, const char** properties,
+                                    CmpiCpp::CmpiInstanceResult& result) {
+  guardRequest(ctx, [&] {
+    if (path.getClassName() == CmpiCpp::CmpiName(ZEL_MPCollection::kClassName)) {
+      if (ZEL_MPCollection* collection = _collectionAt(path))
+        collection->rollUp(_collection, false);
+    }
+    if (!_collection.getInstance(result, ctx, path, properties)) {
+      throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
+    }
+  });
+}
 
 void ZELMPLiteProvider::modifyInstance(const CmpiCpp::CmpiContext& /*ctx*/,
                                        const CmpiCpp::CmpiObjectPath& path,
                                        const CmpiCpp::CmpiInstance& newInstance,
-                                       const char** /*properties*/) {
+                                       const char** properties) {
   _logger.info("modifyInstance()");
   AutoMutex lock(_mutex.get());
-  if (!(newInstance.getClassName() == CmpiCpp::CmpiName(kMemberOfCollection))) return;
-  CmpiCpp::CmpiObjectPath hostPath(path);
-  hostPath.setHost(ZELUtil::getHostName());
-  CmpiManagedInstance* member = _collection.getManagedInstance(hostPath);
-  if (member == nullptr || !member->visible()) {
+  if (!(newInstance.getClassName() == CmpiCpp::CmpiName(ZEL_MPMemberOfCollection::kClassName))) {
+    return;
+  }
+  try {
+    _modifyMember(path, newInstance, properties);
+  } catch (const CmpiCpp::CmpiStatus& status) {
+    _logger.error("::modifyInstance() exception: %s", status.str().c_str());
+    throw;
+  }
+}
+
+void ZELMPLiteProvider::_modifyMember(const CmpiCpp::CmpiObjectPath& path,
+                                      const CmpiCpp::CmpiInstance& newInstance,
+                                      const char** properties) {
+  CmpiManagedInstance* held = _collection.getManagedInstance(onThisHost(path));
+  if (held == nullptr || !held->visible()) {
     _logger.warn("instance not found");
     return;
   }
   _logger.info("Found ZEL_MPMemberOfCollection instance path in collection");
+  auto* member = dynamic_cast<ZEL_MPMemberOfCollection*>(held);
+  if (member == nullptr) return;
+  bool changed = false;
+  const CmpiCpp::CmpiObjectPath collectionPath =
+      member->modifyInstance(newInstance, properties, _dataStore.get(), &_evFilterBits, changed);
+  if (!changed) return;
+  ZEL_MPCollection* collection = _collectionAt(collectionPath);
+  if (collection == nullptr) throw CmpiCpp::CmpiStatus(CMPI_RC_ERR_NOT_FOUND);
+  collection->rollUp(_collection, true);
 }
+
+void ZELMPLiteProvider::cleanup(const CmpiCpp::CmpiContext& /*ctx*/, bool /*terminating*/) {}
 
 void ZELMPLiteProvider::invokeMethod(const CmpiCpp::CmpiContext& ctx,
                                      const CmpiCpp::CmpiObjectPath& /*path*/,

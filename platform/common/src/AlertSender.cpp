@@ -95,14 +95,14 @@ std::unique_ptr<KXAlertIndication> AlertSender::buildAlert(
   Logger logger(_logger);
   std::unique_ptr<KXAlertIndication> alert(
       new KXAlertIndication(logger, _className, _nameSpace, record.alertConstructionNumber));
-  if (!message.alertingElement.empty()) {
+  if (!message.alertingElement.empty() || message.namesEmptyAlertingElement) {
     alert->setAlertingManagedElement(message.alertingElement);
     alert->setAlertingElementFormat(kAlertingElementIsObjectPath);
   }
   setFields(*alert, message.identity, true);
   const std::string summary =
       message.summaryEndsInId ? record.summary + std::to_string(alert->getId()) : record.summary;
-  setRecordFields(*alert, record, summary, context);
+  setRecordFields(*alert, record, summary, message, context);
   setFields(*alert, message.afterRecord, false);
   return alert;
 }
@@ -114,8 +114,9 @@ void AlertSender::logLines(const AlertMessage& message, AlertStep step) const {
 }
 
 void AlertSender::setRecordFields(KXAlertIndication& alert, const IndDBRec& record,
-                                  const std::string& summary, const CmpiCpp::CmpiContext& context) {
-  alert.setDescription(record.description);
+                                  const std::string& summary, const AlertMessage& message,
+                                  const CmpiCpp::CmpiContext& context) {
+  alert.setDescription(record.description + message.descriptionSuffix);
   alert.setEventID(record.eventID);
   alert.setAlertType(record.alertType);
   alert.setProviderName(record.providerName);
@@ -123,6 +124,7 @@ void AlertSender::setRecordFields(KXAlertIndication& alert, const IndDBRec& reco
   alert.setSystemCreationClassName(kSystemCreationClassName);
   alert.setSummary(summary);
   alert.setEventCategory(record.eventCategory);
+  if (message.setsOtherEventCategory) alert.setOtherEventCategory(record.otherEventCategory);
   alert.setProbableCause(record.probableCause);
   alert.setProbableCauseDescription(record.probableCauseDescription);
   alert.setNetworkIPAddress(context);

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <map>
 #include <mutex>
 
@@ -14,6 +15,7 @@ namespace ZEL {
 namespace {
 
 const char kFileSuffix[] = ".datastore.json";
+const char kDamagedSuffix[] = ".damaged";
 
 Logger storeLogger() {
   Logger logger("ZELCommon");
@@ -41,22 +43,31 @@ bool isStorableKey(const std::string& key) {
   }
 }
 
-// The entries of a store file; logs what it cannot use.
-std::map<std::string, bool> parseStore(const std::string& path, const std::string& text,
-                                       const Logger& logger) {
-  std::map<std::string, bool> values;
+// Moves a damaged store file out of the way, so that it is kept for inspection and the next
+// write does not replace it.
+void setAside(const std::string& path, const Logger& logger) {
+  const std::string damaged = path + kDamagedSuffix;
+  if (std::rename(path.c_str(), damaged.c_str()) == 0) {
+    logger.warn("data store file set aside as %s", damaged.c_str());
+  }
+}
+
+// The entries of a store file; logs what it cannot use. False when the file as a whole is
+// damaged (not a JSON object).
+bool parseStore(const std::string& path, const std::string& text, const Logger& logger,
+                std::map<std::string, bool>& values) {
   nlohmann::json document;
   try {
     document = nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& e) {
     logger.error("data store file %s is not valid JSON (%s); starting with an empty store",
                  path.c_str(), e.what());
-    return values;
+    return false;
   }
   if (!document.is_object()) {
     logger.error("data store file %s does not hold a JSON object; starting with an empty store",
                  path.c_str());
-    return values;
+    return false;
   }
   for (const auto& entry : document.items()) {
     if (entry.value().is_boolean()) {
@@ -68,7 +79,7 @@ std::map<std::string, bool> parseStore(const std::string& path, const std::strin
           path.c_str(), entry.key().c_str());
     }
   }
-  return values;
+  return true;
 }
 
 class FileDataStore : public DataStore {
@@ -141,7 +152,9 @@ DataStore* makeDataStore(const std::string& name) {
   std::map<std::string, bool> values;
   switch (statefile::readFile(path, text, error)) {
     case statefile::ReadStatus::Read:
-      values = parseStore(path, text, logger);
+      // A damaged store starts empty, not from the described initial entries: the store was
+      // written before, and the EV filter bits, not those entries, hold what was written.
+      if (!parseStore(path, text, logger, values)) setAside(path, logger);
       break;
     case statefile::ReadStatus::Missing:
       values = std::move(described.entries);

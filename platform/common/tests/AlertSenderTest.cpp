@@ -26,7 +26,8 @@ const char kDatabase[] = R"({"format": 1, "eventCategories": {"4": "Test"},
   "alertClasses": {"ZEL_TestAlertIndication": {"providerName": "TestProvider", "events": {
     "7": {"perceivedSeverity": 2, "summary": "Summary 7", "description": "Description 7",
           "eventCategory": 4, "alertType": 5, "probableCause": 1,
-          "probableCauseDescription": "Cause 7", "recommendedActions": "Actions 7"}}}}})";
+          "probableCauseDescription": "Cause 7", "recommendedActions": "Actions 7",
+          "otherEventCategory": "Other 7"}}}}})";
 
 // What the object manager was handed: per delivery, "NAME = VALUE" of each property in the
 // instance's order (the clock and the host's address written as "<time>" and "<address>").
@@ -246,6 +247,29 @@ TEST_F(AlertSenderTest, TheTrapFillsItsIdentifiersAndTheSummaryMayEndInTheId) {
   EXPECT_EQ(value("Summary"), "\"Summary 7" + id.substr(1));
   EXPECT_EQ(value("AlertingManagedElement"), "\"root/test:X.K=\"1\"\"");
   EXPECT_EQ(value("AlertingElementFormat"), "2");
+}
+
+TEST_F(AlertSenderTest, AnEmptyElementASuffixedDescriptionAndTheOtherCategoryWhenAsked) {
+  ZEL::AlertMessage message;
+  message.eventId = 7;
+  message.namesEmptyAlertingElement = true;
+  message.descriptionSuffix = "(extra)";
+  message.setsOtherEventCategory = true;
+  send(message);
+  EXPECT_EQ(value("AlertingManagedElement"), "\"\"");
+  EXPECT_EQ(value("AlertingElementFormat"), "2");
+  EXPECT_EQ(value("Description"), "\"Description 7(extra)\"");
+  const std::vector<std::string> fromCategory = propertiesFrom("EventCategory");
+  ASSERT_GE(fromCategory.size(), 3u);
+  EXPECT_EQ(fromCategory[1], "OtherEventCategory = \"Other 7\"");
+  EXPECT_EQ(fromCategory[2], "ProbableCause = 1");
+
+  delivered.deliveries.clear();
+  message = ZEL::AlertMessage();
+  message.eventId = 7;
+  send(message);
+  EXPECT_EQ(value("OtherEventCategory"), "<missing>") << "only when the message asks";
+  EXPECT_EQ(value("Description"), "\"Description 7\"");
 }
 
 struct Row {

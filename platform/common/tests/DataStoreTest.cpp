@@ -138,6 +138,7 @@ TEST_P(CorruptStoreTest, IsLoggedTreatedAsEmptyAndReplacedAtTheNextWrite) {
   const std::vector<std::string> errors = capture.texts(LogLevel::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find(storeFile().string()), std::string::npos) << errors[0];
+  EXPECT_EQ(zeltest::readText(storeFile().string() + ".damaged"), GetParam());
 
   EXPECT_TRUE(store->setBool("fresh", true));
   capture.clear();

@@ -93,11 +93,17 @@ struct AlertMessage {
   std::vector<AlertLine> lines;
   // The text form of the alerting element's object path; empty: the alert names none.
   std::string alertingElement;
+  // The alert names its alerting element (and its format) even when the text is empty.
+  bool namesEmptyAlertingElement = false;
   // Set after the alerting element and before the record's fields, in order; a field whose
   // value is empty is left out.
   std::vector<AlertField> identity;
   // The summary is the record's, followed directly by the alert's numeric id.
   bool summaryEndsInId = false;
+  // Follows the record's description directly.
+  std::string descriptionSuffix;
+  // The record's other-event-category text is set right after the event category.
+  bool setsOtherEventCategory = false;
   // Set after the record's fields, in order, whatever their values.
   std::vector<AlertField> afterRecord;
   // "VariableNames", "VariableTypes" and "VariableValues" when not empty.

@@ -14,11 +14,14 @@
 //      then the lines after AlertStep::RecordFound
 //    2 a KXAlertIndication(own logger, class name, namespace, record.alertConstructionNumber)
 //    3 setAlertingManagedElement(path) and setAlertingElementFormat(2), when there is a path
+//      (or the message names an empty one)
 //    4 the identity fields that have a value
-//    5 the record's fields: setDescription, setEventID, setAlertType, setProviderName,
-//      setRecommendedActions, setSystemCreationClassName("ZEL_ComputerSystem"), setSummary
-//      (the record's summary, with the alert's id appended when the message asks),
-//      setEventCategory, setProbableCause, setProbableCauseDescription, setNetworkIPAddress
+//    5 the record's fields: setDescription (with the message's suffix), setEventID,
+//      setAlertType, setProviderName, setRecommendedActions,
+//      setSystemCreationClassName("ZEL_ComputerSystem"), setSummary (the record's summary,
+//      with the alert's id appended when the message asks), setEventCategory,
+//      setOtherEventCategory (when the message asks), setProbableCause,
+//      setProbableCauseDescription, setNetworkIPAddress
 //    6 the fields after the record; the lines after AlertStep::AlertBuilt
 //    7 the alert's instance; the lines after AlertStep::InstanceTaken
 //    8 "VariableNames" (string[]), "VariableTypes" (uint16[]), "VariableValues" (string[])
@@ -115,7 +118,8 @@ class AlertSender {
   void deliver(const CmpiCpp::CmpiContext& context, const CmpiCpp::CmpiInstance& instance) const;
 
   static void setRecordFields(KXAlertIndication& alert, const IndDBRec& record,
-                              const std::string& summary, const CmpiCpp::CmpiContext& context);
+                              const std::string& summary, const AlertMessage& message,
+                              const CmpiCpp::CmpiContext& context);
   static void addVariables(const CmpiCpp::CmpiInstance& instance,
                            const std::vector<AlertVariable>& variables);
   static void addUint16Array(const CmpiCpp::CmpiInstance& instance,

@@ -6,11 +6,13 @@
 // valid key (a JSON file holds nothing else).
 //
 // The file is read once, when the store is made. A missing file gives a store that holds the
-// hardware description's "dataStore.entries" (none unless it names some); a file that cannot be
-// read or parsed is logged as an error and treated as empty, and an entry that is not a bool is
-// logged and left out. Every setBool rewrites the whole file atomically (temporary file, flush,
-// rename), which also replaces a damaged file. Every setBool call is recorded for tests
-// (MPMRATestHooks).
+// hardware description's "dataStore.entries" (none unless it names some). A file that is not a
+// JSON object (a damaged file) is logged as an error, set aside as "<file>.damaged" and
+// treated as empty (not as the described entries, which only stand for a store never
+// written); a file that cannot be read is logged and treated as empty; an entry that is not a
+// bool is logged and left out. Every setBool rewrites the whole file
+// atomically (temporary file, flush, rename), which also replaces a damaged file. Every setBool
+// call is recorded for tests (MPMRATestHooks).
 //
 // The caller owns the returned store and deletes it. One store object is safe to use from
 // several threads. Two objects of the same name do not see each other's changes; the last

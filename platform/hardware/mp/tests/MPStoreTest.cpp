@@ -157,6 +157,8 @@ TEST_F(StoreTest, DamagedStoreFileGivesAnEmptyStoreNotTheDescribedEntries) {
   EXPECT_EQ(capture.count(LogLevel::Error, storeFile().string()), 1u);
   EXPECT_TRUE(store->setBool("b", true));
   EXPECT_TRUE(openStore()->getBool("b"));
+  // The damaged file is kept aside, untouched by the later write.
+  EXPECT_EQ(hwtest::readText(storeFile().string() + ".damaged"), "{\"a\": tr");
 }
 
 TEST_F(StoreTest, EverySetBoolIsRecorded) {

@@ -1,0 +1,33 @@
+#include "MPCimArrays.h"
+
+#include "CmpiCpp/CmpiBroker.h"
+#include "ZEL/ZELUtil.h"
+
+#include <cmpidt.h>
+
+namespace ZEL {
+namespace {
+
+template <class T>
+CmpiCpp::CmpiArray makeArray(const std::vector<T>& values, CMPIType type) {
+  const CmpiCpp::CmpiArray array = CmpiCpp::makeCmpiArray(
+      CmpiCpp::CmpiBroker(ZELUtil::getBroker()), static_cast<unsigned>(values.size()), type);
+  for (unsigned i = 0; i < values.size(); ++i) array.setElementAt(i, static_cast<T>(values[i]));
+  return array;
+}
+
+}  // namespace
+
+CmpiCpp::CmpiArray mpUint16Array(const std::vector<unsigned short>& values) {
+  return makeArray(values, CMPI_uint16);
+}
+
+CmpiCpp::CmpiArray mpStringArray(const std::vector<std::string>& values) {
+  return makeArray(values, CMPI_string);
+}
+
+CmpiCpp::CmpiArray mpBooleanArray(const std::vector<bool>& values) {
+  return makeArray(values, CMPI_boolean);
+}
+
+}  // namespace ZEL

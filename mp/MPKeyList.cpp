@@ -1,0 +1,54 @@
+#include "MPKeyList.h"
+
+#include "ZEL/ZELUtil.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace ZEL {
+
+MPKeyList::MPKeyList(std::string className) : _className(std::move(className)) {}
+
+MPKeyList& MPKeyList::add(std::string name, std::string value) {
+  _keys.push_back(Key{std::move(name), std::move(value)});
+  return *this;
+}
+
+MPKeyList& MPKeyList::add(std::string name, const CmpiCpp::CmpiObjectPath& reference) {
+  _keys.push_back(Key{std::move(name), reference});
+  return *this;
+}
+
+CmpiCpp::CmpiObjectPath MPKeyList::path(const std::string& nameSpace) const {
+  CmpiCpp::CmpiObjectPath path =
+      CmpiCpp::makeCmpiObjectPath(CmpiCpp::CmpiBroker(ZELUtil::getBroker()), nameSpace, _className);
+  path.setHost(ZELUtil::getHostName());
+  for (const Key& each : _keys) {
+    std::visit([&](const auto& value) { path.addKey(each.name, value); }, each.value);
+  }
+  return path;
+}
+
+void MPKeyList::addTo(const CmpiCpp::CmpiInstance& instance) const {
+  for (const Key& each : _keys) addProperty(instance, each);
+}
+
+void MPKeyList::addTo(const CmpiCpp::CmpiInstance& instance,
+                      std::initializer_list<const char*> names) const {
+  std::vector<const Key*> named;
+  for (const char* name : names) named.push_back(&key(name));
+  for (const Key* each : named) addProperty(instance, *each);
+}
+
+void MPKeyList::addProperty(const CmpiCpp::CmpiInstance& instance, const Key& key) {
+  std::visit([&](const auto& value) { instance.addProperty(key.name, value); }, key.value);
+}
+
+const MPKeyList::Key& MPKeyList::key(const char* name) const {
+  for (const Key& each : _keys) {
+    if (each.name == name) return each;
+  }
+  throw std::logic_error(std::string("no key ") + name + " in " + _className);
+}
+
+}  // namespace ZEL
