@@ -1,8 +1,8 @@
 #include "ZEL_ComputerSystem.h"
 
-#include "CimArrays.h"
 #include "ComputerSystemLedMRA.h"
 #include "ComputerSystemMRALedDataObject.h"
+#include "ZEL/CimArrays.h"
 #include "ZEL/ZELUtil.h"
 
 #include "CmpiCpp/CmpiDateTime.h"

@@ -1,6 +1,6 @@
 #include "ZEL_ComputerSystemChassis.h"
 
-#include "CimArrays.h"
+#include "ZEL/CimArrays.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "ZEL_OperatingSystem.h"
 
-#include "CimArrays.h"
 #include "OSTypes.h"
+#include "ZEL/CimArrays.h"
 #include "ZEL/ZELUtil.h"
 
 #include "CmpiCpp/CmpiDateTime.h"

@@ -1,6 +1,6 @@
 #include "ZEL_SystemElementFirmwareIdentity.h"
 
-#include "CimArrays.h"
+#include "ZEL/CimArrays.h"
 
 namespace ZEL {
 namespace {

@@ -1,7 +1,7 @@
 #include "ZEL_SystemFirmware.h"
 
-#include "CimArrays.h"
 #include "VersionNumbers.h"
+#include "ZEL/CimArrays.h"
 #include "ZEL/ZELUtil.h"
 
 #include "CmpiCpp/CmpiDateTime.h"

@@ -1,8 +1,8 @@
 #include "ZEL_ZELSoftwareIdentity.h"
 
-#include "CimArrays.h"
 #include "OSTypes.h"
 #include "VersionNumbers.h"
+#include "ZEL/CimArrays.h"
 
 #include <sstream>
 #include <string>

@@ -1,8 +1,8 @@
 #include "ZEL_MPCollection.h"
 
 #include "CmpiCpp/CmpiBroker.h"
-#include "MPCimArrays.h"
 #include "MPMemberFilter.h"
+#include "ZEL/CimArrays.h"
 #include "ZEL/ZELUtil.h"
 #include "ZEL_ManagementProcessor.h"
 
@@ -49,10 +49,10 @@ CmpiCpp::CmpiInstance ZEL_MPCollection::getInstance() {
   keys().addTo(instance);
   instance.addProperty("Caption", text);
   instance.addProperty("GroupOperationalStatus",
-                       mpUint16Array({static_cast<unsigned short>(_status)}));
+                       uint16Array({static_cast<unsigned short>(_status)}));
   instance.addProperty(
       "GroupStatusDescriptions",
-      mpStringArray({"Aggregate Management Processor Collection Status: " + _statusText}));
+      stringArray({"Aggregate Management Processor Collection Status: " + _statusText}));
   return instance;
 }
 

@@ -1,7 +1,7 @@
 #include "ZEL_MPConsolidatedStatusView.h"
 
 #include "CmpiCpp/CmpiBroker.h"
-#include "MPCimArrays.h"
+#include "ZEL/CimArrays.h"
 #include "ZEL/ZELUtil.h"
 #include "ZEL_MPCollection.h"
 #include "ZEL_MPIndication.h"
@@ -80,10 +80,10 @@ CmpiCpp::CmpiInstance ZEL_MPConsolidatedStatusView::getInstance() {
     statuses.push_back(static_cast<unsigned short>(status));
     included.push_back(processor->_included);
   }
-  instance.addProperty("MemberCreationClassNames", mpStringArray(classNames));
-  instance.addProperty("MemberObjectPaths", mpStringArray(paths));
-  instance.addProperty("MemberOperationalStatus", mpUint16Array(statuses));
-  instance.addProperty("MemberStatusIncluded", mpBooleanArray(included));
+  instance.addProperty("MemberCreationClassNames", stringArray(classNames));
+  instance.addProperty("MemberObjectPaths", stringArray(paths));
+  instance.addProperty("MemberOperationalStatus", uint16Array(statuses));
+  instance.addProperty("MemberStatusIncluded", booleanArray(included));
   return instance;
 }
 

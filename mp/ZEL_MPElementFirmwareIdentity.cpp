@@ -1,6 +1,6 @@
 #include "ZEL_MPElementFirmwareIdentity.h"
 
-#include "MPCimArrays.h"
+#include "ZEL/CimArrays.h"
 
 namespace ZEL {
 namespace {
@@ -26,7 +26,7 @@ ZEL_MPElementFirmwareIdentity::ZEL_MPElementFirmwareIdentity(Logger& logger,
 void ZEL_MPElementFirmwareIdentity::addExtraProperties(const CmpiCpp::CmpiInstance& instance) {
   instance.addProperty("UpgradeCondition", kUpgradeCondition);
   instance.addProperty("ElementSoftwareStatus",
-                       mpUint16Array({kSoftwareStatusCurrent, kSoftwareStatusInstalled}));
+                       uint16Array({kSoftwareStatusCurrent, kSoftwareStatusInstalled}));
 }
 
 }  // namespace ZEL

@@ -2,7 +2,7 @@
 
 #include "CmpiCpp/CmpiBroker.h"
 #include "CmpiCpp/CmpiDateTime.h"
-#include "MPCimArrays.h"
+#include "ZEL/CimArrays.h"
 #include "ZEL/ZELUtil.h"
 
 namespace ZEL {
@@ -42,13 +42,13 @@ void ZEL_MPFirmware::addProperties(const CmpiCpp::CmpiInstance& instance, const 
   instance.addProperty("HealthState", kHealthOk);
   keys.addTo(instance);
   instance.addProperty("Manufacturer", kManufacturer);
-  instance.addProperty("IdentityInfoValue", mpStringArray({"NVT:" + family}));
-  instance.addProperty("IdentityInfoType", mpStringArray({"CIM:SoftwareFamily"}));
-  instance.addProperty("OperationalStatus", mpUint16Array({kStatusOk}));
-  instance.addProperty("StatusDescriptions", mpStringArray({fixed + " Status: OK"}));
+  instance.addProperty("IdentityInfoValue", stringArray({"NVT:" + family}));
+  instance.addProperty("IdentityInfoType", stringArray({"CIM:SoftwareFamily"}));
+  instance.addProperty("OperationalStatus", uint16Array({kStatusOk}));
+  instance.addProperty("StatusDescriptions", stringArray({fixed + " Status: OK"}));
   if (_dataSource->getUpdatedMPFW(&_record) == 0) addVersion(instance);
-  instance.addProperty("Classifications", mpUint16Array({kClassificationFirmware}));
-  instance.addProperty("ClassificationDescriptions", mpStringArray({"KX " + fixed}));
+  instance.addProperty("Classifications", uint16Array({kClassificationFirmware}));
+  instance.addProperty("ClassificationDescriptions", stringArray({"KX " + fixed}));
 }
 
 void ZEL_MPFirmware::addVersion(const CmpiCpp::CmpiInstance& instance) const {

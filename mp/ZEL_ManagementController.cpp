@@ -1,6 +1,6 @@
 #include "ZEL_ManagementController.h"
 
-#include "MPCimArrays.h"
+#include "ZEL/CimArrays.h"
 #include "ZEL/ZELUtil.h"
 
 namespace ZEL {
@@ -44,9 +44,9 @@ void ZEL_ManagementController::addProperties(const CmpiCpp::CmpiInstance& instan
   instance.addProperty("EnabledDefault", kEnabledDefaultEnabled);
   keys.addTo(instance);
   instance.addProperty("ProtocolSupported", kProtocolSupported);
-  instance.addProperty("OperationalStatus", mpUint16Array({row.ownStatus}));
+  instance.addProperty("OperationalStatus", uint16Array({row.ownStatus}));
   instance.addProperty("StatusDescriptions",
-                       mpStringArray({"Management Processor Controller Status: " + row.text}));
+                       stringArray({"Management Processor Controller Status: " + row.text}));
 }
 
 }  // namespace ZEL

@@ -1,6 +1,6 @@
 #include "ZEL_ManagementProcessor.h"
 
-#include "MPCimArrays.h"
+#include "ZEL/CimArrays.h"
 #include "ZEL_MPIndication.h"
 
 #include <cstdlib>
@@ -74,11 +74,11 @@ void ZEL_ManagementProcessor::addProperties(const CmpiCpp::CmpiInstance& instanc
     statuses.push_back(row.nicStatus);
     descriptions.push_back("Management Processor NIC Status: " + row.nicText);
   }
-  instance.addProperty("OperationalStatus", mpUint16Array(statuses));
-  instance.addProperty("StatusDescriptions", mpStringArray(descriptions));
-  instance.addProperty("Dedicated", mpUint16Array({kDedicatedManagement}));
+  instance.addProperty("OperationalStatus", uint16Array(statuses));
+  instance.addProperty("StatusDescriptions", stringArray(descriptions));
+  instance.addProperty("Dedicated", uint16Array({kDedicatedManagement}));
   addNetworkProperties(instance);
-  instance.addProperty("NICCondition", mpUint16Array({static_cast<unsigned short>(nic)}));
+  instance.addProperty("NICCondition", uint16Array({static_cast<unsigned short>(nic)}));
 }
 
 void ZEL_ManagementProcessor::addOptionalText(const CmpiCpp::CmpiInstance& instance,
@@ -112,13 +112,13 @@ void ZEL_ManagementProcessor::addNetworkProperties(const CmpiCpp::CmpiInstance& 
   std::string gateway;
   if (_record.getMPIPv4GatewayAddr(gateway) == 0) gateways.push_back(gateway);
   if (_record.getMPIPv6GatewayAddr(gateway) == 0) gateways.push_back(gateway);
-  if (!gateways.empty()) instance.addProperty("GatewayIPAddresses", mpStringArray(gateways));
+  if (!gateways.empty()) instance.addProperty("GatewayIPAddresses", stringArray(gateways));
   addOptionalText(instance, "URL", &MPMRADataObject::getMPURL);
   std::vector<mpProtoEnum> protocols;
   if (_record.getMPProtocols(protocols) == 0) {
     std::vector<unsigned short> codes;
     for (mpProtoEnum protocol : protocols) codes.push_back(static_cast<unsigned short>(protocol));
-    instance.addProperty("SupportedProtocols", mpUint16Array(codes));
+    instance.addProperty("SupportedProtocols", uint16Array(codes));
   }
 }
 

@@ -113,7 +113,10 @@ TEST_F(AssociationsTest, TheComputerSystemReachesEveryPartOfTheModel) {
   ASSERT_TRUE(reply.ok()) << reply.message;
   Lines own;
   for (const std::string& each : paths(reply)) {
-    if (each.find("ZEL_VL") == std::string::npos) own.push_back(each);
+    // The storage and management-processor libraries link their own elements to it too.
+    if (each.find("ZEL_VL") == std::string::npos && each.find("ZEL_MP") == std::string::npos) {
+      own.push_back(each);
+    }
   }
   EXPECT_EQ(sorted(own), sorted({kOperatingSystem, kOperatingSystem, kChassis, kSoftwareIdentity,
                                  kFirmware1, kFirmware1, kFirmware2, kFirmware2}));

@@ -1,7 +1,7 @@
 #include "controller/ZEL_VLArrayController.h"
 
+#include "ZEL/CimArrays.h"
 #include "alerts/ControllerChangeDetection.h"
-#include "core/base/CimArrays.h"
 #include "core/base/ControllerIdentity.h"
 #include "core/base/ElementKeys.h"
 #include "core/base/StatusTriple.h"

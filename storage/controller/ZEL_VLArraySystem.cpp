@@ -3,7 +3,7 @@
 #include "VeloraArrayEnclosure.h"
 #include "VeloraArrayLogicalDisk.h"
 #include "VeloraArrayPhysicalDisk.h"
-#include "core/base/CimArrays.h"
+#include "ZEL/CimArrays.h"
 #include "core/base/ControllerIdentity.h"
 #include "core/base/ElementKeys.h"
 #include "core/base/IdentifyMethod.h"

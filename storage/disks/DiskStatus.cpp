@@ -1,7 +1,7 @@
 #include "disks/DiskStatus.h"
 
 #include "VeloraArrayEnums.h"
-#include "core/base/CimArrays.h"
+#include "ZEL/CimArrays.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "disks/ZEL_VLStorageExtent.h"
 
 #include "VeloraArrayEnums.h"
-#include "core/base/CimArrays.h"
+#include "ZEL/CimArrays.h"
 #include "core/base/StatusTriple.h"
 #include "disks/DiskStatus.h"
 

@@ -1,7 +1,7 @@
 #include "enclosures/ZEL_VLDriveCageLocation.h"
 
 #include "VeloraArrayEnums.h"
-#include "core/base/CimArrays.h"
+#include "ZEL/CimArrays.h"
 
 #include <string>
 #include <vector>

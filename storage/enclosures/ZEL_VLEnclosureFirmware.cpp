@@ -1,6 +1,6 @@
 #include "enclosures/ZEL_VLEnclosureFirmware.h"
 
-#include "core/base/CimArrays.h"
+#include "ZEL/CimArrays.h"
 #include "core/base/VersionProperties.h"
 
 #include <string>

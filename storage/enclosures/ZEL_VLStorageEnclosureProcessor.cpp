@@ -1,7 +1,7 @@
 #include "enclosures/ZEL_VLStorageEnclosureProcessor.h"
 
 #include "VeloraArrayFunctions.h"
-#include "core/base/CimArrays.h"
+#include "ZEL/CimArrays.h"
 #include "core/base/ElementKeys.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "volumes/ZEL_VLStorageRedundancySet.h"
 
 #include "VeloraArrayFunctions.h"
-#include "core/base/CimArrays.h"
+#include "ZEL/CimArrays.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "volumes/ZEL_VLStorageSpecificCollection.h"
 
+#include "ZEL/CimArrays.h"
 #include "ZEL/OperationalStatus.h"
 #include "ZEL/ZELUtil.h"
 #include "controller/ZEL_VLArraySystem.h"
-#include "core/base/CimArrays.h"
 
 namespace ZEL {
 

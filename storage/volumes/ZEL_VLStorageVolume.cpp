@@ -1,6 +1,6 @@
 #include "volumes/ZEL_VLStorageVolume.h"
 
-#include "core/base/CimArrays.h"
+#include "ZEL/CimArrays.h"
 #include "core/base/IdentifyMethod.h"
 #include "core/base/StatusTriple.h"
 #include "volumes/DriveRedundancy.h"

@@ -1,6 +1,6 @@
 #include "core/base/ControllerIdentity.h"
 
-#include "core/base/CimArrays.h"
+#include "ZEL/CimArrays.h"
 
 namespace ZEL {
 namespace {

@@ -1,7 +1,7 @@
 #include "core/base/ControllerLocation.h"
 
+#include "ZEL/CimArrays.h"
 #include "ZEL/ZELPhysloc.h"
-#include "core/base/CimArrays.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "core/base/FirmwareIdentityAssociation.h"
 
-#include "core/base/CimArrays.h"
+#include "ZEL/CimArrays.h"
 
 namespace ZEL {
 

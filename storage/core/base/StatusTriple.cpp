@@ -1,6 +1,6 @@
 #include "core/base/StatusTriple.h"
 
-#include "core/base/CimArrays.h"
+#include "ZEL/CimArrays.h"
 
 #include <utility>
 
