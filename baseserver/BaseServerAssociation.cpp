@@ -27,8 +27,8 @@ void BaseServerAssociation::trace(const char* line) const {
   if (_shape.traced) _logger.info("%s", line);
 }
 
-InstanceKeys BaseServerAssociation::keys() const {
-  return InstanceKeys(_shape.className)
+KeyList BaseServerAssociation::keys() const {
+  return KeyList(_shape.className)
       .add(_shape.key1, _key1End.path())
       .add(_shape.key2, _key2End.path());
 }

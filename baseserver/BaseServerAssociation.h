@@ -10,7 +10,7 @@
 // construction. No lock of its own: the ends are only read.
 #pragma once
 
-#include "InstanceKeys.h"
+#include "ZEL/KeyList.h"
 
 #include "CmpiCpp/CmpiInstance.h"
 #include "CmpiCpp/CmpiObjectPath.h"
@@ -63,7 +63,7 @@ class BaseServerAssociation : public CmpiManagedInstanceAssociation {
   virtual void addExtraProperties(const CmpiCpp::CmpiInstance& instance);
 
  private:
-  InstanceKeys keys() const;
+  KeyList keys() const;
   void trace(const char* line) const;
 
   const Shape _shape;

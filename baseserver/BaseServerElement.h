@@ -4,11 +4,11 @@
 // "dxtor()" lines, and the rule that a property read from a record is added only when its
 // getter delivered a value (addIfRead).
 //
-// Each class builds its keys in one InstanceKeys list (keys()), from which both its path and
+// Each class builds its keys in one KeyList list (keys()), from which both its path and
 // its instance's key properties come. Owns nothing beyond its copies; no lock of its own.
 #pragma once
 
-#include "InstanceKeys.h"
+#include "ZEL/KeyList.h"
 
 #include "CmpiCpp/CmpiInstance.h"
 #include "Logger.h"
@@ -37,7 +37,7 @@ class BaseServerElement : public CmpiManagedInstance {
   BaseServerElement(Logger& logger, const std::string& nameSpace, const char* className);
 
   // The class's keys, in key order, built anew for each request.
-  virtual InstanceKeys keys() = 0;
+  virtual KeyList keys() = 0;
   // A new instance on the class's own path.
   CmpiCpp::CmpiInstance newInstance();
 

@@ -57,8 +57,8 @@ ZEL_ComputerSystem::ZEL_ComputerSystem(Logger& logger, const std::string& nameSp
                                        ComputerSystemMRA* dataSource)
     : BaseServerElement(logger, nameSpace, kClassName), _record(record), _dataSource(dataSource) {}
 
-InstanceKeys ZEL_ComputerSystem::keys() {
-  return InstanceKeys(kClassName)
+KeyList ZEL_ComputerSystem::keys() {
+  return KeyList(kClassName)
       .add("CreationClassName", kClassName)
       .add("Name", ZELUtil::getHostName());
 }

@@ -30,7 +30,7 @@ class ZEL_ComputerSystem : public BaseServerElement {
   CmpiCpp::CmpiInstance getInstance() override;
 
  private:
-  InstanceKeys keys() override;
+  KeyList keys() override;
   // A copy of the instance's record as it stands.
   ComputerSystemMRADataObject currentRecord();
   // A copy of the instance's record after the data source has brought it up to date.

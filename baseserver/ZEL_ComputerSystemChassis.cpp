@@ -34,13 +34,13 @@ ZEL_ComputerSystemChassis::ZEL_ComputerSystemChassis(Logger& logger, const std::
                                                      ComputerSystemMRADataObject& record)
     : BaseServerElement(logger, nameSpace, kClassName), _record(record) {}
 
-InstanceKeys ZEL_ComputerSystemChassis::keys() {
-  return InstanceKeys(kClassName).add("CreationClassName", kClassName).add("Tag", kTag);
+KeyList ZEL_ComputerSystemChassis::keys() {
+  return KeyList(kClassName).add("CreationClassName", kClassName).add("Tag", kTag);
 }
 
 CmpiCpp::CmpiInstance ZEL_ComputerSystemChassis::getInstance() {
   const CmpiCpp::CmpiInstance instance = newInstance();
-  const InstanceKeys keyList = keys();
+  const KeyList keyList = keys();
   instance.addProperty("Caption", kCaption);
   instance.addProperty("Description", kCaption);
   std::string productName = kClassName;
@@ -51,9 +51,9 @@ CmpiCpp::CmpiInstance ZEL_ComputerSystemChassis::getInstance() {
   instance.addProperty("StatusDescriptions", stringArray({"System is Functional"}));
   instance.addProperty("Status", "OK");
   instance.addProperty("HealthState", kHealthOK);
-  keyList.addTo(instance, "Tag");
+  keyList.addTo(instance, {"Tag"});
   addIfRead(instance, "UserTracking", _record, &Record::getSystemAssetTag);
-  keyList.addTo(instance, "CreationClassName");
+  keyList.addTo(instance, {"CreationClassName"});
   addIdentity(instance);
   addPackage(instance);
   return instance;

@@ -23,7 +23,7 @@ class ZEL_ComputerSystemChassis : public BaseServerElement {
   CmpiCpp::CmpiInstance getInstance() override;
 
  private:
-  InstanceKeys keys() override;
+  KeyList keys() override;
   void addIdentity(const CmpiCpp::CmpiInstance& instance) const;
   void addPackage(const CmpiCpp::CmpiInstance& instance) const;
 

@@ -27,10 +27,10 @@ ZEL_OperatingSystem::ZEL_OperatingSystem(Logger& logger, const std::string& name
                                          ComputerSystemMRADataObject& record)
     : BaseServerElement(logger, nameSpace, kClassName), _record(record) {}
 
-InstanceKeys ZEL_OperatingSystem::keys() {
+KeyList ZEL_OperatingSystem::keys() {
   std::string name = kUndefinedName;
   _record.getHostOSName(name);
-  return InstanceKeys(kClassName)
+  return KeyList(kClassName)
       .add("CreationClassName", kClassName)
       .add("CSCreationClassName", kComputerSystemClassName)
       .add("CSName", ZELUtil::getHostName())
@@ -41,12 +41,12 @@ CmpiCpp::CmpiInstance ZEL_OperatingSystem::getInstance() {
   using Record = ComputerSystemMRADataObject;
   const CmpiCpp::CmpiBroker broker(ZELUtil::getBroker());
   const CmpiCpp::CmpiInstance instance = newInstance();
-  const InstanceKeys keyList = keys();
-  keyList.addTo(instance, "CSName");
-  keyList.addTo(instance, "CreationClassName");
-  keyList.addTo(instance, "Name");
+  const KeyList keyList = keys();
+  keyList.addTo(instance, {"CSName"});
+  keyList.addTo(instance, {"CreationClassName"});
+  keyList.addTo(instance, {"Name"});
   addIfRead(instance, "ElementName", _record, &Record::getHostOSName);
-  keyList.addTo(instance, "CSCreationClassName");
+  keyList.addTo(instance, {"CSCreationClassName"});
   instance.addProperty("OSType", cimOSTypeOf(_record));
   instance.addProperty("EnabledState", kEnabled);
   instance.addProperty("RequestedState", kRequestedStateUnknown);

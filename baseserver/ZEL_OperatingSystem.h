@@ -25,7 +25,7 @@ class ZEL_OperatingSystem : public BaseServerElement {
   CmpiCpp::CmpiInstance getInstance() override;
 
  private:
-  InstanceKeys keys() override;
+  KeyList keys() override;
 
   const ComputerSystemMRADataObject _record;
 };

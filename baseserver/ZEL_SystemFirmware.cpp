@@ -27,10 +27,10 @@ ZEL_SystemFirmware::ZEL_SystemFirmware(Logger& logger, const std::string& nameSp
                                        SFWMRADataObject& record, int index)
     : BaseServerElement(logger, nameSpace, kClassName), _record(record), _index(index) {}
 
-InstanceKeys ZEL_SystemFirmware::keys() {
+KeyList ZEL_SystemFirmware::keys() {
   std::ostringstream id;
   id << kIdPrefix << kClassName << kIdSeparator << _index;
-  return InstanceKeys(kClassName).add("InstanceID", id.str());
+  return KeyList(kClassName).add("InstanceID", id.str());
 }
 
 CmpiCpp::CmpiObjectPath ZEL_SystemFirmware::getPath() {

@@ -23,7 +23,7 @@ class ZEL_SystemFirmware : public BaseServerElement {
   CmpiCpp::CmpiInstance getInstance() override;
 
  private:
-  InstanceKeys keys() override;
+  KeyList keys() override;
   void addRecordProperties(const CmpiCpp::CmpiInstance& instance) const;
 
   const SFWMRADataObject _record;

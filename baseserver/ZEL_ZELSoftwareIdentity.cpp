@@ -39,8 +39,8 @@ ZEL_ZELSoftwareIdentity::ZEL_ZELSoftwareIdentity(Logger& logger, const std::stri
                                                  ComputerSystemMRADataObject& record)
     : BaseServerElement(logger, nameSpace, kClassName), _record(record) {}
 
-InstanceKeys ZEL_ZELSoftwareIdentity::keys() {
-  return InstanceKeys(kClassName).add("InstanceID", instanceId());
+KeyList ZEL_ZELSoftwareIdentity::keys() {
+  return KeyList(kClassName).add("InstanceID", instanceId());
 }
 
 CmpiCpp::CmpiInstance ZEL_ZELSoftwareIdentity::getInstance() {

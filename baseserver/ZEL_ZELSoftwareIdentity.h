@@ -21,7 +21,7 @@ class ZEL_ZELSoftwareIdentity : public BaseServerElement {
   CmpiCpp::CmpiInstance getInstance() override;
 
  private:
-  InstanceKeys keys() override;
+  KeyList keys() override;
 
   const ComputerSystemMRADataObject _record;
 };

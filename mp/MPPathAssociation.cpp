@@ -17,8 +17,8 @@ MPPathAssociation::~MPPathAssociation() {
   _logger.info("dxtor()");
 }
 
-MPKeyList MPPathAssociation::keys() const {
-  MPKeyList list(_shape.className);
+KeyList MPPathAssociation::keys() const {
+  KeyList list(_shape.className);
   list.add(_shape.firstKey, _shape.firstKeyIsEnd2 ? _end2 : _end1)
       .add(_shape.secondKey, _shape.firstKeyIsEnd2 ? _end1 : _end2);
   return list;

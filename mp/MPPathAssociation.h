@@ -10,8 +10,8 @@
 #pragma once
 
 #include "Logger.h"
-#include "MPKeyList.h"
 #include "ZEL/CmpiManagedInstanceAssociation.h"
+#include "ZEL/KeyList.h"
 
 #include <string>
 
@@ -43,7 +43,7 @@ class MPPathAssociation : public CmpiManagedInstanceAssociation {
   virtual void addExtraProperties(const CmpiCpp::CmpiInstance& instance);
 
  private:
-  MPKeyList keys() const;
+  KeyList keys() const;
 
   const Shape _shape;
   std::string _namespace;

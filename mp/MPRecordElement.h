@@ -13,11 +13,11 @@
 #pragma once
 
 #include "Logger.h"
-#include "MPKeyList.h"
 #include "MPMRA.h"
 #include "MPMRADataObject.h"
 #include "MPStatusRow.h"
 #include "ZEL/CmpiManagedInstance.h"
+#include "ZEL/KeyList.h"
 
 #include <string>
 
@@ -36,9 +36,9 @@ class MPRecordElement : public CmpiManagedInstance {
                   const MPMRADataObject& record, const std::string& numberText, MPMRA* dataSource);
 
   // The class's keys, in key order.
-  virtual MPKeyList keys() const = 0;
+  virtual KeyList keys() const = 0;
   // Every property of the instance, keys included, in the class's order.
-  virtual void addProperties(const CmpiCpp::CmpiInstance& instance, const MPKeyList& keys) = 0;
+  virtual void addProperties(const CmpiCpp::CmpiInstance& instance, const KeyList& keys) = 0;
 
   // "NVT:" + class name + ":" + number.
   std::string identifier() const;

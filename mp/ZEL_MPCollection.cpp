@@ -28,8 +28,8 @@ ZEL_MPCollection::~ZEL_MPCollection() {
   _logger.info("dxtor()");
 }
 
-MPKeyList ZEL_MPCollection::keys() const {
-  MPKeyList list(kClassName);
+KeyList ZEL_MPCollection::keys() const {
+  KeyList list(kClassName);
   list.add("InstanceID", std::string("NVT:") + kClassName + ":1");
   return list;
 }

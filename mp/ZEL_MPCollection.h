@@ -11,10 +11,10 @@
 #pragma once
 
 #include "Logger.h"
-#include "MPKeyList.h"
 #include "ZEL/CmpiManagedInstance.h"
 #include "ZEL/CmpiManagedInstanceCollection.h"
 #include "ZEL/DataStore.h"
+#include "ZEL/KeyList.h"
 
 #include <string>
 
@@ -45,7 +45,7 @@ class ZEL_MPCollection : public CmpiManagedInstance {
   void rollUp(CmpiManagedInstanceCollection& collection, bool policyChanged);
 
  private:
-  MPKeyList keys() const;
+  KeyList keys() const;
 
   std::string _namespace;
   Logger _logger;

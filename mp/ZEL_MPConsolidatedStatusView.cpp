@@ -40,8 +40,8 @@ ZEL_MPConsolidatedStatusView::~ZEL_MPConsolidatedStatusView() {
   _logger.info("dxtor()");
 }
 
-MPKeyList ZEL_MPConsolidatedStatusView::keys() const {
-  MPKeyList list(kClassName);
+KeyList ZEL_MPConsolidatedStatusView::keys() const {
+  KeyList list(kClassName);
   list.add("InstanceID", _instanceId);
   return list;
 }

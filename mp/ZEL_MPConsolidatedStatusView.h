@@ -13,9 +13,9 @@
 
 #include "CmpiCpp/CmpiContext.h"
 #include "Logger.h"
-#include "MPKeyList.h"
 #include "ZEL/CmpiManagedInstance.h"
 #include "ZEL/CmpiManagedInstanceCollection.h"
+#include "ZEL/KeyList.h"
 
 #include <string>
 #include <vector>
@@ -41,7 +41,7 @@ class ZEL_MPConsolidatedStatusView : public CmpiManagedInstance {
   void manageDynamic(bool indicationsEnabled, const CmpiCpp::CmpiContext& ctx);
 
  private:
-  MPKeyList keys() const;
+  KeyList keys() const;
   int collectionStatus() const;
 
   Logger _logger;

@@ -24,13 +24,13 @@ ZEL_MPFirmware::ZEL_MPFirmware(Logger& logger, const std::string& nameSpace,
                                MPMRA* dataSource)
     : MPRecordElement(logger, nameSpace, kClassName, record, numberText, dataSource) {}
 
-MPKeyList ZEL_MPFirmware::keys() const {
-  MPKeyList list(kClassName);
+KeyList ZEL_MPFirmware::keys() const {
+  KeyList list(kClassName);
   list.add("InstanceID", identifier());
   return list;
 }
 
-void ZEL_MPFirmware::addProperties(const CmpiCpp::CmpiInstance& instance, const MPKeyList& keys) {
+void ZEL_MPFirmware::addProperties(const CmpiCpp::CmpiInstance& instance, const KeyList& keys) {
   const std::string name = productName();
   std::string family;
   _record.getMPFirmwareFamily(family);

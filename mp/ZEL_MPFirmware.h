@@ -21,8 +21,8 @@ class ZEL_MPFirmware : public MPRecordElement {
                  const std::string& numberText, MPMRA* dataSource);
 
  protected:
-  MPKeyList keys() const override;
-  void addProperties(const CmpiCpp::CmpiInstance& instance, const MPKeyList& keys) override;
+  KeyList keys() const override;
+  void addProperties(const CmpiCpp::CmpiInstance& instance, const KeyList& keys) override;
 
  private:
   void addVersion(const CmpiCpp::CmpiInstance& instance) const;

@@ -34,8 +34,8 @@ ZEL_MPMemberOfCollection::~ZEL_MPMemberOfCollection() {
   _logger.info("dxtor()");
 }
 
-MPKeyList ZEL_MPMemberOfCollection::keys() const {
-  MPKeyList list(kClassName);
+KeyList ZEL_MPMemberOfCollection::keys() const {
+  KeyList list(kClassName);
   list.add("Collection", _collection->getPath()).add("Member", _member->getPath());
   return list;
 }

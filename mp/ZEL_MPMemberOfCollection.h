@@ -12,9 +12,9 @@
 #pragma once
 
 #include "Logger.h"
-#include "MPKeyList.h"
 #include "ZEL/CmpiManagedInstanceAssociation.h"
 #include "ZEL/DataStore.h"
+#include "ZEL/KeyList.h"
 
 #include <string>
 #include <vector>
@@ -45,7 +45,7 @@ class ZEL_MPMemberOfCollection : public CmpiManagedInstanceAssociation {
                                          std::vector<bool>* evFilterBits, bool& changed);
 
  private:
-  MPKeyList keys() const;
+  KeyList keys() const;
   // The new "Included" value, or CmpiCpp::CmpiStatus 4.
   static bool includedOf(const CmpiCpp::CmpiInstance& newInstance);
 

@@ -21,8 +21,8 @@ ZEL_ManagementController::ZEL_ManagementController(Logger& logger, const std::st
                                                    const std::string& numberText, MPMRA* dataSource)
     : MPRecordElement(logger, nameSpace, kClassName, record, numberText, dataSource) {}
 
-MPKeyList ZEL_ManagementController::keys() const {
-  MPKeyList list(kClassName);
+KeyList ZEL_ManagementController::keys() const {
+  KeyList list(kClassName);
   list.add("CreationClassName", kClassName)
       .add("SystemCreationClassName", kSystemCreationClassName)
       .add("SystemName", ZELUtil::getHostName())
@@ -31,7 +31,7 @@ MPKeyList ZEL_ManagementController::keys() const {
 }
 
 void ZEL_ManagementController::addProperties(const CmpiCpp::CmpiInstance& instance,
-                                             const MPKeyList& keys) {
+                                             const KeyList& keys) {
   const int enabled = enabledState();
   const MPStatusRow row = currentStatus();
   const std::string name = productName();

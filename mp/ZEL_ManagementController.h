@@ -24,8 +24,8 @@ class ZEL_ManagementController : public MPRecordElement {
                            MPMRA* dataSource);
 
  protected:
-  MPKeyList keys() const override;
-  void addProperties(const CmpiCpp::CmpiInstance& instance, const MPKeyList& keys) override;
+  KeyList keys() const override;
+  void addProperties(const CmpiCpp::CmpiInstance& instance, const KeyList& keys) override;
 };
 
 }  // namespace ZEL

@@ -32,8 +32,8 @@ ZEL_ManagementProcessor::ZEL_ManagementProcessor(Logger& logger, const std::stri
   _record.getMPHackerAttemptThreshold(_hackerAttemptThreshold);
 }
 
-MPKeyList ZEL_ManagementProcessor::keys() const {
-  MPKeyList list(kClassName);
+KeyList ZEL_ManagementProcessor::keys() const {
+  KeyList list(kClassName);
   list.add("CreationClassName", kClassName).add("Name", identifier());
   return list;
 }
@@ -49,7 +49,7 @@ int ZEL_ManagementProcessor::getIndex() const {
 }
 
 void ZEL_ManagementProcessor::addProperties(const CmpiCpp::CmpiInstance& instance,
-                                            const MPKeyList& keys) {
+                                            const KeyList& keys) {
   mpTypeEnum type = MP_TYPE_UNKNOWN;
   if (_record.getMPType(type) != 0) type = MP_TYPE_UNKNOWN;
   const int enabled = enabledState();

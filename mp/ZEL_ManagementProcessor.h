@@ -39,8 +39,8 @@ class ZEL_ManagementProcessor : public MPRecordElement {
   bool _included = true;
 
  protected:
-  MPKeyList keys() const override;
-  void addProperties(const CmpiCpp::CmpiInstance& instance, const MPKeyList& keys) override;
+  KeyList keys() const override;
+  void addProperties(const CmpiCpp::CmpiInstance& instance, const KeyList& keys) override;
 
  private:
   // The three event conditions of the record as it stands; a failed read reports none.

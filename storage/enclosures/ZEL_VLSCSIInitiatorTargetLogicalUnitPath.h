@@ -18,7 +18,7 @@
 #include "Logger.h"
 #include "VeloraArrayController.h"
 #include "ZEL/CmpiManagedInstanceMultiAssociation.h"
-#include "core/base/KeyList.h"
+#include "ZEL/KeyList.h"
 
 #include <string>
 #include <vector>

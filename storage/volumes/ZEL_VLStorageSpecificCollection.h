@@ -13,7 +13,7 @@
 #include "CmpiCpp/CmpiContext.h"
 #include "Logger.h"
 #include "ZEL/CmpiManagedInstance.h"
-#include "core/base/KeyList.h"
+#include "ZEL/KeyList.h"
 
 #include <string>
 #include <vector>

@@ -17,7 +17,7 @@
 #include "VeloraArrayController.h"
 #include "VeloraArrayControllerData.h"
 #include "ZEL/CmpiManagedInstance.h"
-#include "core/base/KeyList.h"
+#include "ZEL/KeyList.h"
 
 #include <string>
 

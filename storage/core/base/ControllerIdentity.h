@@ -7,7 +7,7 @@
 #pragma once
 
 #include "CmpiCpp/CmpiInstance.h"
-#include "core/base/KeyList.h"
+#include "ZEL/KeyList.h"
 
 #include <string>
 

@@ -13,7 +13,7 @@
 #include "VeloraArrayEnclosure.h"
 #include "VeloraArrayLogicalDisk.h"
 #include "VeloraArrayPhysicalDisk.h"
-#include "core/base/KeyList.h"
+#include "ZEL/KeyList.h"
 
 #include <string>
 

@@ -15,7 +15,7 @@
 #include "CmpiCpp/CmpiObjectPath.h"
 #include "Logger.h"
 #include "ZEL/CmpiManagedInstanceAssociation.h"
-#include "core/base/KeyList.h"
+#include "ZEL/KeyList.h"
 
 #include <memory>
 #include <string>

@@ -3,8 +3,8 @@
 // instance built from a list carries exactly the path's keys, and a list hands
 // out single keys by name for instances that put other properties between
 // their keys.
+#include "ZEL/KeyList.h"
 #include "core/base/ElementKeys.h"
-#include "core/base/KeyList.h"
 #include "core/base/StorageIdentifiers.h"
 #include "core/base/StorageNamespace.h"
 

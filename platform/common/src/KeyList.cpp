@@ -1,4 +1,4 @@
-#include "core/base/KeyList.h"
+#include "ZEL/KeyList.h"
 
 #include "ZEL/ZELUtil.h"
 
