@@ -5,8 +5,8 @@
 namespace ZEL {
 namespace {
 
-const BaseServerAssociation::Shape kShape = {"ZEL_ComputerSystemPackage", "Antecedent", "Dependent",
-                                             false};
+const TwoWayAssociation::Shape kShape = {"ZEL_ComputerSystemPackage", "Antecedent", "Dependent",
+                                         false};
 
 }  // namespace
 
@@ -14,11 +14,11 @@ ZEL_ComputerSystemPackage::ZEL_ComputerSystemPackage(Logger& logger, const std::
                                                      CmpiManagedInstance* chassisEnd,
                                                      CmpiManagedInstance* computerSystemEnd,
                                                      ComputerSystemMRADataObject& record)
-    : BaseServerAssociation(logger, nameSpace, kShape, AssociationEnd(chassisEnd),
-                            AssociationEnd(computerSystemEnd)),
+    : TwoWayAssociation(logger, nameSpace, kShape, AssociationEnd(chassisEnd),
+                        AssociationEnd(computerSystemEnd)),
       _record(record) {}
 
-void ZEL_ComputerSystemPackage::addExtraProperties(const CmpiCpp::CmpiInstance& instance) {
+void ZEL_ComputerSystemPackage::addExtraProperties(CmpiCpp::CmpiInstance& instance) {
   std::string uuid;
   if (_record.getSystemUUID(uuid) == 0) instance.addProperty("PlatformGUID", uuid);
 }

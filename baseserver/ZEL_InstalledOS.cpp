@@ -3,15 +3,15 @@
 namespace ZEL {
 namespace {
 
-const BaseServerAssociation::Shape kShape = {"ZEL_InstalledOS", "PartComponent", "GroupComponent",
-                                             false};
+const TwoWayAssociation::Shape kShape = {"ZEL_InstalledOS", "PartComponent", "GroupComponent",
+                                         false};
 
 }  // namespace
 
 ZEL_InstalledOS::ZEL_InstalledOS(Logger& logger, const std::string& nameSpace,
                                  CmpiManagedInstance* operatingSystemEnd,
                                  CmpiManagedInstance* computerSystemEnd)
-    : BaseServerAssociation(logger, nameSpace, kShape, AssociationEnd(operatingSystemEnd),
-                            AssociationEnd(computerSystemEnd)) {}
+    : TwoWayAssociation(logger, nameSpace, kShape, AssociationEnd(operatingSystemEnd),
+                        AssociationEnd(computerSystemEnd)) {}
 
 }  // namespace ZEL

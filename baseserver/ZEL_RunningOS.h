@@ -2,17 +2,17 @@
 // system that runs on the host computer system.
 //
 // Keys: "Antecedent" (the operatingSystem end) and "Dependent" (the computerSystem end), both
-// references, from one key list (BaseServerAssociation). The ends are the managed instances
+// references, from one key list (TwoWayAssociation). The ends are the managed instances
 // discovery made just before, held as non-owning pointers; they live as long as the provider's
 // collection, which owns this association too. Built once by discovery and never changed; no lock
 // of its own.
 #pragma once
 
-#include "BaseServerAssociation.h"
+#include "ZEL/TwoWayAssociation.h"
 
 namespace ZEL {
 
-class ZEL_RunningOS : public BaseServerAssociation {
+class ZEL_RunningOS : public TwoWayAssociation {
  public:
   ZEL_RunningOS(Logger& logger, const std::string& nameSpace,
                 CmpiManagedInstance* operatingSystemEnd, CmpiManagedInstance* computerSystemEnd);

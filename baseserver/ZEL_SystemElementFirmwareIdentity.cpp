@@ -5,8 +5,8 @@
 namespace ZEL {
 namespace {
 
-const BaseServerAssociation::Shape kShape = {"ZEL_SystemElementFirmwareIdentity", "Antecedent",
-                                             "Dependent", true};
+const TwoWayAssociation::Shape kShape = {"ZEL_SystemElementFirmwareIdentity", "Antecedent",
+                                         "Dependent", true};
 
 const unsigned short kOwnerUpgradeable = 3;
 const unsigned short kInstalled = 6;
@@ -18,11 +18,11 @@ const unsigned short kFallback = 4;
 ZEL_SystemElementFirmwareIdentity::ZEL_SystemElementFirmwareIdentity(
     Logger& logger, const std::string& nameSpace, SFWMRADataObject& record,
     const CmpiCpp::CmpiObjectPath& computerSystemPath, const CmpiCpp::CmpiObjectPath& firmwarePath)
-    : BaseServerAssociation(logger, nameSpace, kShape, AssociationEnd(firmwarePath),
-                            AssociationEnd(computerSystemPath)),
+    : TwoWayAssociation(logger, nameSpace, kShape, AssociationEnd(firmwarePath),
+                        AssociationEnd(computerSystemPath)),
       _record(record) {}
 
-void ZEL_SystemElementFirmwareIdentity::addExtraProperties(const CmpiCpp::CmpiInstance& instance) {
+void ZEL_SystemElementFirmwareIdentity::addExtraProperties(CmpiCpp::CmpiInstance& instance) {
   instance.addProperty("UpgradeCondition", kOwnerUpgradeable);
   bool active = true;
   const bool inactive = _record.getSFWActive(active) == 0 && !active;

@@ -3,7 +3,7 @@
 // computer system.
 //
 // Keys: "Antecedent" (the firmware image) and "Dependent" (the computer system), both
-// references, from one key list (BaseServerAssociation); extra properties "UpgradeCondition" 3
+// references, from one key list (TwoWayAssociation); extra properties "UpgradeCondition" 3
 // (owner upgradeable) and "ElementSoftwareStatus" [6 installed, 2 current], or [6, 4 fallback]
 // when the image's own record reads as inactive. Both ends are owned path copies taken at
 // discovery (the computer system by the framework's computer-system path); the firmware record
@@ -11,13 +11,13 @@
 // no lock of its own.
 #pragma once
 
-#include "BaseServerAssociation.h"
+#include "ZEL/TwoWayAssociation.h"
 
 #include "SFWMRADataObject.h"
 
 namespace ZEL {
 
-class ZEL_SystemElementFirmwareIdentity : public BaseServerAssociation {
+class ZEL_SystemElementFirmwareIdentity : public TwoWayAssociation {
  public:
   ZEL_SystemElementFirmwareIdentity(Logger& logger, const std::string& nameSpace,
                                     SFWMRADataObject& record,
@@ -25,7 +25,7 @@ class ZEL_SystemElementFirmwareIdentity : public BaseServerAssociation {
                                     const CmpiCpp::CmpiObjectPath& firmwarePath);
 
  private:
-  void addExtraProperties(const CmpiCpp::CmpiInstance& instance) override;
+  void addExtraProperties(CmpiCpp::CmpiInstance& instance) override;
 
   SFWMRADataObject _record;
 };

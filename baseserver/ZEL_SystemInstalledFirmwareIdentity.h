@@ -3,17 +3,17 @@
 // system.
 //
 // Keys: "System" (the computer system) and "InstalledSoftware" (the firmware image), both
-// references, from one key list (BaseServerAssociation); nothing else. Both ends are owned path
+// references, from one key list (TwoWayAssociation); nothing else. Both ends are owned path
 // copies taken at discovery (the computer system by the framework's computer-system path).
 // Logs "getPath()", "getInstance()" and "getAssociatedPath()". Never changed; no lock of its
 // own.
 #pragma once
 
-#include "BaseServerAssociation.h"
+#include "ZEL/TwoWayAssociation.h"
 
 namespace ZEL {
 
-class ZEL_SystemInstalledFirmwareIdentity : public BaseServerAssociation {
+class ZEL_SystemInstalledFirmwareIdentity : public TwoWayAssociation {
  public:
   ZEL_SystemInstalledFirmwareIdentity(Logger& logger, const std::string& nameSpace,
                                       const CmpiCpp::CmpiObjectPath& computerSystemPath,

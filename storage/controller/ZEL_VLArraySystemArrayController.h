@@ -3,7 +3,7 @@
 // ends are instances of the same collection, not owned.
 #pragma once
 
-#include "core/base/TwoWayAssociation.h"
+#include "ZEL/TwoWayAssociation.h"
 
 namespace ZEL {
 

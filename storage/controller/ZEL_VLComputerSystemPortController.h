@@ -4,7 +4,7 @@
 #pragma once
 
 #include "CmpiCpp/CmpiObjectPath.h"
-#include "core/base/TwoWayAssociation.h"
+#include "ZEL/TwoWayAssociation.h"
 
 namespace ZEL {
 

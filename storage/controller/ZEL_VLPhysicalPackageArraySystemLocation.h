@@ -3,7 +3,7 @@
 // Instance ends belong to the same collection and are not owned.
 #pragma once
 
-#include "core/base/TwoWayAssociation.h"
+#include "ZEL/TwoWayAssociation.h"
 
 namespace ZEL {
 

@@ -3,7 +3,7 @@
 // ends belong to the same collection and are not owned; every path is asked anew from them.
 #pragma once
 
-#include "core/base/TwoWayAssociation.h"
+#include "ZEL/TwoWayAssociation.h"
 
 namespace ZEL {
 

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "VeloraArrayController.h"
-#include "core/base/TwoWayAssociation.h"
+#include "ZEL/TwoWayAssociation.h"
 
 #include <cstdint>
 #include <string>

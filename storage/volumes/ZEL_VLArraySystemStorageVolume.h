@@ -4,7 +4,7 @@
 // path is asked anew from them. Not thread-safe: the provider lock covers every call.
 #pragma once
 
-#include "core/base/TwoWayAssociation.h"
+#include "ZEL/TwoWayAssociation.h"
 
 namespace ZEL {
 

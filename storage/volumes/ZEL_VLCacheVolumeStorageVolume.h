@@ -9,7 +9,7 @@
 // discovery only. Not thread-safe: the provider lock covers every call.
 #pragma once
 
-#include "core/base/TwoWayAssociation.h"
+#include "ZEL/TwoWayAssociation.h"
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 // anew from them. Not thread-safe: the provider lock covers every call.
 #pragma once
 
-#include "core/base/TwoWayAssociation.h"
+#include "ZEL/TwoWayAssociation.h"
 
 namespace ZEL {
 

@@ -5,7 +5,7 @@
 // are not owned; every path is asked anew from them.
 #pragma once
 
-#include "core/base/TwoWayAssociation.h"
+#include "ZEL/TwoWayAssociation.h"
 
 namespace ZEL {
 

@@ -6,7 +6,7 @@
 // covers every call.
 #pragma once
 
-#include "core/base/TwoWayAssociation.h"
+#include "ZEL/TwoWayAssociation.h"
 
 namespace ZEL {
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "CmpiCpp/CmpiObjectPath.h"
-#include "core/base/TwoWayAssociation.h"
+#include "ZEL/TwoWayAssociation.h"
 
 namespace ZEL {
 

@@ -5,7 +5,7 @@
 // asked anew from them. No lock of its own.
 #pragma once
 
-#include "core/base/TwoWayAssociation.h"
+#include "ZEL/TwoWayAssociation.h"
 
 #include <string>
 

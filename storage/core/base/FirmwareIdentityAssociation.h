@@ -8,7 +8,7 @@
 // ownership and thread safety as TwoWayAssociation.
 #pragma once
 
-#include "core/base/TwoWayAssociation.h"
+#include "ZEL/TwoWayAssociation.h"
 
 namespace ZEL {
 

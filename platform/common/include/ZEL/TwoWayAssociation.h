@@ -8,7 +8,9 @@
 // before key 2; a class says only its class name, which end fills key 1 and
 // the two key names, and may add extra properties. Path and instance keys
 // come from one key list of the two ends (keys()). Construction logs
-// "cxtor()", destruction "dxtor()"; nothing changes after construction.
+// "cxtor()", destruction "dxtor()"; a traced class also logs each request
+// ("getPath()", "getInstance()", "getAssociatedPath()") at info level. Nothing
+// changes after construction; no lock of its own, the ends are only read.
 #pragma once
 
 #include "CmpiCpp/CmpiInstance.h"
@@ -42,8 +44,9 @@ class TwoWayAssociation : public CmpiManagedInstanceAssociation {
   // What distinguishes one association class from another.
   struct Shape {
     const char* className;
-    const char* key1;  // filled by the end given as `key1End`
-    const char* key2;  // filled by the other end
+    const char* key1;     // filled by the end given as `key1End`
+    const char* key2;     // filled by the other end
+    bool traced = false;  // logs its requests
   };
 
   ~TwoWayAssociation() override;
@@ -66,6 +69,7 @@ class TwoWayAssociation : public CmpiManagedInstanceAssociation {
  private:
   // Key 1 and key 2, each an end's current path.
   KeyList keys() const;
+  void trace(const char* line) const;
 
   const Shape _shape;
   std::string _namespace;

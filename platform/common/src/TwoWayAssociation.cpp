@@ -1,4 +1,4 @@
-#include "core/base/TwoWayAssociation.h"
+#include "ZEL/TwoWayAssociation.h"
 
 #include "ZEL/ZELUtil.h"
 
@@ -23,6 +23,10 @@ TwoWayAssociation::~TwoWayAssociation() {
   _logger.info("dxtor()");
 }
 
+void TwoWayAssociation::trace(const char* line) const {
+  if (_shape.traced) _logger.info("%s", line);
+}
+
 KeyList TwoWayAssociation::keys() const {
   return KeyList(_shape.className)
       .add(_shape.key1, _key1End.path())
@@ -30,10 +34,12 @@ KeyList TwoWayAssociation::keys() const {
 }
 
 CmpiCpp::CmpiObjectPath TwoWayAssociation::getPath() {
+  trace("getPath()");
   return keys().path(_namespace);
 }
 
 CmpiCpp::CmpiInstance TwoWayAssociation::getInstance() {
+  trace("getInstance()");
   CmpiCpp::CmpiInstance instance =
       CmpiCpp::makeCmpiInstance(CmpiCpp::CmpiBroker(ZELUtil::getBroker()), getPath());
   keys().addTo(instance);
@@ -48,6 +54,7 @@ CmpiCpp::CmpiName TwoWayAssociation::getClassName() {
 }
 
 CmpiCpp::CmpiObjectPath TwoWayAssociation::getAssociatedPath(const CmpiCpp::CmpiObjectPath& path) {
+  trace("getAssociatedPath()");
   if (path == _key1End.path()) return _key2End.path();
   if (path == _key2End.path()) return _key1End.path();
   return CmpiCpp::makeCmpiObjectPath(CmpiCpp::CmpiBroker(ZELUtil::getBroker()));
