@@ -90,7 +90,8 @@ ControllerDescription readController(const nlohmann::json& object, const std::st
 
 // Two controllers with one identity or one serial number would give two instances with one
 // object path: such a section is refused, naming both controllers. Only serial numbers the
-// description gives count (the defaults follow the controller numbers, which are unique among
+// description gives count, and an empty one is none (the system then names the controller by
+// its location and walk number) (the defaults follow the controller numbers, which are unique among
 // the controllers walked but may repeat for one added later, which is never served).
 void refuseDuplicates(const std::vector<ControllerDescription>& controllers,
                       ReadProblems& problems) {
@@ -105,7 +106,7 @@ void refuseDuplicates(const std::vector<ControllerDescription>& controllers,
     }
     std::string serialNumber;
     if (!controllers[i].serialNumberGiven ||
-        controllers[i].data.getControllerSerialNumber(serialNumber) != 0) {
+        controllers[i].data.getControllerSerialNumber(serialNumber) != 0 || serialNumber.empty()) {
       continue;
     }
     const auto serial = serialNumbers.emplace(serialNumber, i);
