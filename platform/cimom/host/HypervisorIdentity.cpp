@@ -5,6 +5,7 @@
 
 #include <hw/HardwareDescription.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,12 +49,12 @@ bool readText(const Json& entry, const char* field, std::string& out) {
 // The instance of one entry, made in the caller's CallScope; null (with the
 // reason in `why`) when the entry has the wrong shape.
 CMPIInstance* instanceOf(const CMPIBroker* mb, const Json& entry, std::size_t position,
-                         std::string& why) {
+                         std::string& id, std::string& why) {
   if (!entry.is_object()) {
     why = "is not an object";
     return nullptr;
   }
-  std::string id = "HVX:image:" + std::to_string(position);
+  id = "HVX:image:" + std::to_string(position);
   std::string name;
   std::string started;
   if (!readText(entry, "instanceId", id) || !readText(entry, "elementName", name) ||
@@ -94,15 +95,26 @@ std::size_t HypervisorIdentity::publish(ObjectManager& om, const Json& descripti
                                         const Logger& logger) {
   CallScope scope;  // releases the instances made here once they are cloned
   std::vector<const CMPIInstance*> instances;
+  std::map<std::string, std::size_t> positions;  // of each InstanceID served
   if (const Json* list = identityList(description, logger)) {
     for (std::size_t i = 0; i < list->size(); ++i) {
+      std::string id;
       std::string why;
-      const CMPIInstance* inst = instanceOf(om.broker(), (*list)[i], i, why);
-      if (inst) {
-        instances.push_back(inst);
-      } else {
+      const CMPIInstance* inst = instanceOf(om.broker(), (*list)[i], i, id, why);
+      if (!inst) {
         logger.warn("hypervisor.softwareIdentities[%zu] %s; left out", i, why.c_str());
+        continue;
       }
+      const auto first = positions.emplace(id, i);
+      if (!first.second) {
+        // Two instances with one object path: the list is refused as a whole.
+        logger.warn(
+            "hypervisor.softwareIdentities[%zu] and [%zu] have the same instanceId \"%s\"; "
+            "identities not replaced",
+            first.first->second, i, id.c_str());
+        return 0;
+      }
+      instances.push_back(inst);
     }
   }
   om.replaceOwnInstances(kNamespace, kClassName, instances);

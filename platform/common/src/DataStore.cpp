@@ -7,7 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -16,6 +22,7 @@ namespace {
 
 const char kFileSuffix[] = ".datastore.json";
 const char kDamagedSuffix[] = ".damaged";
+const char kLockSuffix[] = ".lock";
 
 Logger storeLogger() {
   Logger logger("ZELCommon");
@@ -82,6 +89,38 @@ bool parseStore(const std::string& path, const std::string& text, const Logger& 
   return true;
 }
 
+// An advisory exclusive lock on the store's lock file, held while the object lives.
+class StoreLock {
+ public:
+  explicit StoreLock(const std::string& path)
+      : _fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kLockFileMode)) {
+    if (_fd < 0) {
+      _error = std::string("cannot open the lock file ") + path + ": " + std::strerror(errno);
+      return;
+    }
+    while (::flock(_fd, LOCK_EX) != 0) {
+      if (errno == EINTR) continue;
+      _error = std::string("cannot lock ") + path + ": " + std::strerror(errno);
+      return;
+    }
+    _locked = true;
+  }
+  ~StoreLock() {
+    if (_fd >= 0) ::close(_fd);  // closing the file releases the lock
+  }
+  StoreLock(const StoreLock&) = delete;
+  StoreLock& operator=(const StoreLock&) = delete;
+
+  bool locked() const { return _locked; }
+  const std::string& error() const { return _error; }
+
+ private:
+  static constexpr mode_t kLockFileMode = 0644;
+  int _fd;
+  bool _locked = false;
+  std::string _error;
+};
+
 class FileDataStore : public DataStore {
  public:
   FileDataStore(const std::string& name, const std::string& path,
@@ -108,23 +147,65 @@ class FileDataStore : public DataStore {
     }
     std::lock_guard<std::mutex> lock(_mutex);
     _values[key] = value;
-    std::string error;
-    if (statefile::writeAtomically(_path, serialised(), error)) return true;
-    _logger.error("data store file %s not written: %s", _path.c_str(), error.c_str());
-    return false;
+    _unwritten[key] = value;
+    return writeUnwritten();
   }
 
  private:
-  std::string serialised() const {
-    nlohmann::json document = nlohmann::json::object();
+  // Under the lock file: reads what the file holds now (other processes may have written it),
+  // adds this object's unwritten values and writes the result.
+  bool writeUnwritten() {
+    const StoreLock fileLock(_path + kLockSuffix);
+    if (!fileLock.locked()) {
+      _logger.error("data store file %s not written: %s", _path.c_str(), fileLock.error().c_str());
+      return false;
+    }
+    nlohmann::json document;
+    if (!currentDocument(document)) return false;
+    for (const auto& entry : _unwritten) document[entry.first] = entry.second;
+    std::string error;
+    if (!statefile::writeAtomically(_path, document.dump(2) + "\n", error)) {
+      _logger.error("data store file %s not written: %s", _path.c_str(), error.c_str());
+      return false;
+    }
+    _unwritten.clear();
+    for (const auto& entry : document.items()) {
+      if (entry.value().is_boolean()) _values[entry.key()] = entry.value().get<bool>();
+    }
+    return true;
+  }
+
+  // The file's document now; entries that are not bools are kept as they are. A missing or
+  // damaged file (set aside) gives this object's values. False (logged) when the file cannot
+  // be read: it is then never replaced.
+  bool currentDocument(nlohmann::json& document) {
+    std::string text;
+    std::string error;
+    switch (statefile::readFile(_path, text, error)) {
+      case statefile::ReadStatus::Read:
+        document = nlohmann::json::parse(text, nullptr, false);
+        if (document.is_object()) return true;
+        _logger.error("data store file %s is damaged; writing the values this store holds",
+                      _path.c_str());
+        setAside(_path, _logger);
+        break;
+      case statefile::ReadStatus::Missing:
+        break;
+      case statefile::ReadStatus::Failed:
+        _logger.error("data store file %s not written: it cannot be read (%s) and is left as it is",
+                      _path.c_str(), error.c_str());
+        return false;
+    }
+    document = nlohmann::json::object();
     for (const auto& entry : _values) document[entry.first] = entry.second;
-    return document.dump(2) + "\n";
+    return true;
   }
 
   const std::string _name;
   const std::string _path;
   std::mutex _mutex;
   std::map<std::string, bool> _values;
+  std::map<std::string, bool> _unwritten;  // set here, not yet in the file
   const Logger _logger;
 };
 
@@ -160,8 +241,10 @@ DataStore* makeDataStore(const std::string& name) {
       values = std::move(described.entries);
       break;
     case statefile::ReadStatus::Failed:
-      logger.error("data store file %s: %s; starting with an empty store", path.c_str(),
-                   error.c_str());
+      logger.error(
+          "data store file %s: %s; starting with an empty store, and the file is not "
+          "replaced while it cannot be read",
+          path.c_str(), error.c_str());
       break;
   }
   return new FileDataStore(name, path, std::move(values), logger);

@@ -6,11 +6,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+#include <time.h>
+
 #include <climits>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace ZEL {
 
@@ -118,18 +126,59 @@ IndDBRec parseRecord(const json& value, const std::string& providerName, const s
   return record;
 }
 
-std::set<long long> parseCategories(const json& categories) {
+// A parsed override: its records, and the faults found in it, each with its place. A record
+// or an alert class that has a fault is left out and listed in `fallback`, so that the built-in
+// records take its place.
+struct ParsedOverride {
+  Database database;
+  std::vector<std::string> faults;
+  std::set<std::pair<std::string, int>> fallbackRecords;  // alert class, event id
+  std::set<std::string> fallbackClasses;
+};
+
+std::set<long long> parseCategories(const json& categories, std::vector<std::string>& faults) {
   if (!categories.is_object()) throw DatabaseError("\"eventCategories\" is not an object");
   std::set<long long> numbers;
   for (const auto& entry : categories.items()) {
     const std::string where = "eventCategories/" + entry.key();
-    if (!entry.value().is_string()) throw DatabaseError(where + ": the name is not a text");
-    numbers.insert(eventNumber(entry.key(), where));
+    try {
+      if (!entry.value().is_string()) throw DatabaseError(where + ": the name is not a text");
+      numbers.insert(eventNumber(entry.key(), where));
+    } catch (const DatabaseError& e) {
+      faults.emplace_back(e.what());
+    }
   }
   return numbers;
 }
 
-Database parseDatabase(const std::string& source) {
+void parseAlertClass(const std::string& name, const json& entry,
+                     const std::set<long long>* categories, ParsedOverride& parsed) {
+  const std::string where = "alertClasses/" + name;
+  if (!entry.is_object()) throw DatabaseError(where + ": not an object");
+  onlyMembers(entry, {"providerName", "events"}, where);
+  const std::string providerName = text(entry, "providerName", where);
+  IndicationDB::EventRecords records;
+  for (const auto& event : objectMember(entry, "events", where).items()) {
+    const std::string eventWhere = where + "/events/" + event.key();
+    try {
+      const int number = eventNumber(event.key(), eventWhere);
+      try {
+        records[number] =
+            parseRecord(event.value(), providerName, event.key(), categories, eventWhere);
+      } catch (const DatabaseError&) {
+        parsed.fallbackRecords.emplace(name, number);
+        throw;
+      }
+    } catch (const DatabaseError& e) {
+      parsed.faults.emplace_back(e.what());
+    }
+  }
+  parsed.database[name] = std::move(records);
+}
+
+// Throws DatabaseError when the document as a whole is unusable; a fault inside one alert
+// class or one record is collected in the result instead.
+ParsedOverride parseDatabase(const std::string& source) {
   json document;
   try {
     document = json::parse(source);
@@ -139,72 +188,177 @@ Database parseDatabase(const std::string& source) {
   if (!document.is_object()) throw DatabaseError("the database is not a JSON object");
   onlyMembers(document, {"format", "eventCategories", "alertClasses"}, "the database");
   static_cast<void>(integer(document, "format", 1, 1, "the database"));
+  ParsedOverride parsed;
   std::set<long long> categories;
   const bool haveCategories = document.contains("eventCategories");
-  if (haveCategories) categories = parseCategories(document["eventCategories"]);
+  if (haveCategories) categories = parseCategories(document["eventCategories"], parsed.faults);
 
-  Database database;
   for (const auto& alertClass : objectMember(document, "alertClasses", "the database").items()) {
-    const std::string where = "alertClasses/" + alertClass.key();
-    const json& entry = alertClass.value();
-    if (!entry.is_object()) throw DatabaseError(where + ": not an object");
-    onlyMembers(entry, {"providerName", "events"}, where);
-    const std::string providerName = text(entry, "providerName", where);
-    IndicationDB::EventRecords& records = database[alertClass.key()];
-    for (const auto& event : objectMember(entry, "events", where).items()) {
-      const std::string eventWhere = where + "/events/" + event.key();
-      const int number = eventNumber(event.key(), eventWhere);
-      records[number] = parseRecord(event.value(), providerName, event.key(),
-                                    haveCategories ? &categories : nullptr, eventWhere);
+    try {
+      parseAlertClass(alertClass.key(), alertClass.value(), haveCategories ? &categories : nullptr,
+                      parsed);
+    } catch (const DatabaseError& e) {
+      parsed.faults.emplace_back(e.what());
+      parsed.fallbackClasses.insert(alertClass.key());
     }
   }
-  return database;
+  return parsed;
 }
 
-// A parsed database, or the reason there is none.
-struct LoadedDatabase {
-  std::shared_ptr<const Database> database;
-  std::string error;
+// The built-in database must be whole: any fault in it is an error of the build.
+Database parseStrict(const std::string& source) {
+  ParsedOverride parsed = parseDatabase(source);
+  if (!parsed.faults.empty()) throw DatabaseError(parsed.faults.front());
+  return std::move(parsed.database);
+}
+
+// The built-in database, or null (logged) when it is itself invalid.
+std::shared_ptr<const Database> builtInDatabase(const Logger& logger) {
+  static const std::pair<std::shared_ptr<const Database>, std::string> loaded = [] {
+    try {
+      return std::make_pair(std::make_shared<const Database>(parseStrict(std::string(
+                                reinterpret_cast<const char*>(embedded::kIndicationDatabase),
+                                embedded::kIndicationDatabaseSize))),
+                            std::string());
+    } catch (const DatabaseError& e) {
+      return std::make_pair(std::shared_ptr<const Database>(), std::string(e.what()));
+    }
+  }();
+  if (!loaded.first) {
+    logger.error("the built-in indication database is invalid: %s", loaded.second.c_str());
+  }
+  return loaded.first;
+}
+
+// The override's records with the built-in ones in the places of its faulty classes and records.
+std::shared_ptr<const Database> withFallback(ParsedOverride parsed,
+                                             const std::shared_ptr<const Database>& builtIn) {
+  if (builtIn) {
+    for (const std::string& name : parsed.fallbackClasses) {
+      const auto found = builtIn->find(name);
+      if (found != builtIn->end()) parsed.database[name] = found->second;
+    }
+    for (const auto& [name, number] : parsed.fallbackRecords) {
+      const auto found = builtIn->find(name);
+      if (found == builtIn->end()) continue;
+      const auto record = found->second.find(number);
+      if (record != found->second.end()) parsed.database[name][number] = record->second;
+    }
+  }
+  return std::make_shared<const Database>(std::move(parsed.database));
+}
+
+// What identifies one state of the override file without reading it.
+struct FileStamp {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  std::int64_t modifiedNs = 0;
+
+  bool operator==(const FileStamp& other) const {
+    return exists == other.exists && device == other.device && inode == other.inode &&
+           size == other.size && modifiedNs == other.modifiedNs;
+  }
 };
 
-LoadedDatabase load(const std::string& source) {
-  LoadedDatabase loaded;
-  try {
-    loaded.database = std::make_shared<const Database>(parseDatabase(source));
-  } catch (const DatabaseError& e) {
-    loaded.error = e.what();
-  }
-  return loaded;
+std::int64_t nanoseconds(const timespec& time) {
+  constexpr std::int64_t kNsPerSecond = 1000000000;
+  return static_cast<std::int64_t>(time.tv_sec) * kNsPerSecond + time.tv_nsec;
 }
 
-const LoadedDatabase& builtInDatabase() {
-  static const LoadedDatabase loaded =
-      load(std::string(reinterpret_cast<const char*>(embedded::kIndicationDatabase),
-                       embedded::kIndicationDatabaseSize));
-  return loaded;
+FileStamp stampOf(const std::string& path) {
+  FileStamp stamp;
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return stamp;
+  stamp.exists = true;
+  stamp.device = status.st_dev;
+  stamp.inode = status.st_ino;
+  stamp.size = status.st_size;
+  stamp.modifiedNs = nanoseconds(status.st_mtim);
+  return stamp;
 }
+
+std::int64_t nowNs() {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return nanoseconds(now);
+}
+
+// The override file as last seen: parsed once per change of its content, and its faults
+// logged once per change. A file changed within kRacyNs of being read may have changed again
+// without a new time stamp, so it is read again (and parsed again only when its text differs).
+class OverrideCache {
+ public:
+  std::shared_ptr<const Database> database(const std::string& path, const Logger& logger) {
+    const std::lock_guard<std::mutex> lock(_mutex);
+    const FileStamp stamp = stampOf(path);
+    const bool samePath = path == _path;
+    if (samePath && stamp == _stamp && stamp.modifiedNs + kRacyNs < _readNs) return _database;
+    if (!samePath) forget(path);
+    _stamp = stamp;
+    _readNs = nowNs();
+    std::string source;
+    std::string error;
+    if (statefile::readFile(path, source, error) != statefile::ReadStatus::Read) {
+      const std::string reason = error.empty() ? "no such file" : error;
+      if (reason != _readError) {
+        logger.error("indication database %s not read: %s; using the built-in database",
+                     path.c_str(), reason.c_str());
+      }
+      _readError = reason;
+      _contentHash.reset();
+      return _database = builtInDatabase(logger);
+    }
+    _readError.clear();
+    const std::size_t hash = std::hash<std::string>()(source);
+    if (_contentHash == hash) return _database;
+    _contentHash = hash;
+    _database = parse(path, source, logger);
+    return _database;
+  }
+
+ private:
+  static constexpr std::int64_t kRacyNs = 2000000000;  // two seconds
+
+  void forget(const std::string& path) {
+    _path = path;
+    _stamp = FileStamp();
+    _contentHash.reset();
+    _readError.clear();
+    _database.reset();
+  }
+
+  static std::shared_ptr<const Database> parse(const std::string& path, const std::string& source,
+                                               const Logger& logger) {
+    try {
+      ParsedOverride parsed = parseDatabase(source);
+      for (const std::string& fault : parsed.faults) {
+        logger.error("indication database %s: %s; using the built-in record", path.c_str(),
+                     fault.c_str());
+      }
+      return withFallback(std::move(parsed), builtInDatabase(logger));
+    } catch (const DatabaseError& e) {
+      logger.error("indication database %s is invalid: %s; using the built-in database",
+                   path.c_str(), e.what());
+      return builtInDatabase(logger);
+    }
+  }
+
+  std::mutex _mutex;
+  std::string _path;
+  FileStamp _stamp;
+  std::int64_t _readNs = 0;
+  std::optional<std::size_t> _contentHash;
+  std::string _readError;
+  std::shared_ptr<const Database> _database;
+};
 
 std::shared_ptr<const Database> databaseFor(const Logger& logger) {
   const std::string path = settings::indicationDatabaseFile();
-  if (path.empty()) {
-    const LoadedDatabase& builtIn = builtInDatabase();
-    if (!builtIn.database) {
-      logger.error("the built-in indication database is invalid: %s", builtIn.error.c_str());
-    }
-    return builtIn.database;
-  }
-  std::string source;
-  std::string error;
-  if (statefile::readFile(path, source, error) != statefile::ReadStatus::Read) {
-    logger.error("indication database %s not read: %s", path.c_str(),
-                 error.empty() ? "no such file" : error.c_str());
-    return nullptr;
-  }
-  LoadedDatabase loaded = load(source);
-  if (!loaded.database) {
-    logger.error("indication database %s is invalid: %s", path.c_str(), loaded.error.c_str());
-  }
-  return loaded.database;
+  if (path.empty()) return builtInDatabase(logger);
+  static OverrideCache cache;
+  return cache.database(path, logger);
 }
 
 }  // namespace

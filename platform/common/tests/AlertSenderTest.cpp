@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -303,5 +304,48 @@ TEST(AlertSenderTables, AnEventFindsItsFirstRowAndAnEventWithoutOneHasNoTrap) {
   EXPECT_EQ(ZEL::AlertSender::findEvent(table, 3), nullptr);
   EXPECT_EQ(ZEL::AlertSender::findEvent(table, 1), &table[0]);
 }
+
+// A faulty override loses no alert: the built-in record of the event takes its place, and
+// the fault is logged once however many alerts are sent.
+struct FaultyDatabase {
+  const char* what;
+  const char* contents;  // null: no file
+};
+
+std::ostream& operator<<(std::ostream& out, const FaultyDatabase& c) {
+  return out << c.what;
+}
+
+class FaultyDatabaseTest : public AlertSenderTest,
+                           public ::testing::WithParamInterface<FaultyDatabase> {};
+
+TEST_P(FaultyDatabaseTest, TheAlertIsStillDeliveredWithTheBuiltInRecord) {
+  const std::filesystem::path path =
+      std::filesystem::path(testing::TempDir()) /
+      ("alert-sender-faulty-" + std::to_string(::getpid()) + "-" +
+       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
+  std::filesystem::remove(path);
+  if (GetParam().contents != nullptr) zeltest::writeText(path, GetParam().contents);
+  environment.set("ZEL_INDICATION_DB", path.string());
+
+  const ZEL::AlertClass mpClass = {"ZEL_MPIndication", "Creating MP Indication DB", 5};
+  ZEL::AlertMessage message;
+  message.eventId = 1;
+  for (int sent = 0; sent < 3; ++sent) {
+    const ZEL::AlertSender sender(logger, "root/test", mpClass);
+    sender.send(message, ZEL::AlertTrap(), context());
+  }
+  EXPECT_EQ(delivered.deliveries.size(), 3u);
+  EXPECT_EQ(log.count(LogLevel::Error, path.string()), 1u);
+  std::filesystem::remove(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Overrides, FaultyDatabaseTest,
+    ::testing::Values(FaultyDatabase{"missing", nullptr}, FaultyDatabase{"empty", ""},
+                      FaultyDatabase{"not JSON", "{\"format\": 1,"},
+                      FaultyDatabase{"the event's record out of range",
+                                     R"({"format": 1, "alertClasses": {"ZEL_MPIndication": {
+                            "providerName": "P", "events": {"1": {"perceivedSeverity": 9}}}}})"}));
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include "StateDirFixture.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -71,7 +74,8 @@ TEST_F(DataStoreTest, KeysArePlainDataInsideTheOneFile) {
     bool value = false;
     for (const std::string& key : keys) EXPECT_TRUE(store->setBool(key, value = !value)) << key;
   }
-  EXPECT_EQ(stateFiles(), std::vector<std::string>{"ZELMPLite.datastore.json"});
+  EXPECT_EQ(stateFiles(), (std::vector<std::string>{"ZELMPLite.datastore.json",
+                                                    "ZELMPLite.datastore.json.lock"}));
   Store again = open();
   bool value = false;
   for (const std::string& key : keys) {
@@ -103,9 +107,11 @@ TEST_F(DataStoreTest, StaleTemporaryFileDoesNotMatter) {
   EXPECT_TRUE(store->setBool("more", true));
   EXPECT_TRUE(open()->getBool("more"));
   EXPECT_TRUE(open()->getBool("kept"));
-  // Each write leaves only the store file behind (and the stale file, untouched).
-  EXPECT_EQ(stateFiles(), (std::vector<std::string>{"ZELMPLite.datastore.json",
-                                                    "ZELMPLite.datastore.json.tmpAbC123"}));
+  // Each write leaves only the store file and its lock file behind (and the stale file,
+  // untouched).
+  EXPECT_EQ(stateFiles(),
+            (std::vector<std::string>{"ZELMPLite.datastore.json", "ZELMPLite.datastore.json.lock",
+                                      "ZELMPLite.datastore.json.tmpAbC123"}));
   EXPECT_EQ(zeltest::readText(stale), "{\"kept\": false, \"half-writ");
 }
 
@@ -236,6 +242,131 @@ TEST_F(DataStoreTest, ConcurrentWritersLoseNothing) {
       EXPECT_EQ(again->getBool(key), (k % 2) == 0) << key;
     }
   }
+}
+
+// A store file that cannot be read, made in the state directory.
+struct UnreadableCase {
+  const char* what;
+  std::function<void(const fs::path&)> make;
+  std::function<bool(const fs::path&)> isStill;
+};
+
+std::ostream& operator<<(std::ostream& out, const UnreadableCase& c) {
+  return out << c.what;
+}
+
+class UnreadableStoreTest : public DataStoreTest,
+                            public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableStoreTest, IsNeverReplacedAndItsValuesAreWrittenOnceItCanBeRead) {
+  GetParam().make(storeFile());
+  Store store = open();
+  ASSERT_TRUE(store);
+  EXPECT_EQ(capture.count(LogLevel::Error, storeFile().string()), 1u);
+
+  capture.clear();
+  EXPECT_FALSE(store->setBool("k", true));
+  EXPECT_FALSE(store->setBool("l", false));
+  EXPECT_TRUE(GetParam().isStill(storeFile()));
+  EXPECT_EQ(capture.count(LogLevel::Error, "cannot be read"), 2u);
+  EXPECT_TRUE(store->getBool("k"));  // held by the object
+
+  // Mended: the file now holds an entry of its own, which the next write keeps.
+  fs::remove(storeFile());
+  zeltest::writeText(storeFile(), R"({"saved": true})");
+  EXPECT_TRUE(store->setBool("m", true));
+  Store again = open();
+  EXPECT_TRUE(again->getBool("saved"));
+  EXPECT_TRUE(again->getBool("k"));
+  EXPECT_TRUE(again->contains("l"));
+  EXPECT_TRUE(again->getBool("m"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableStoreTest,
+    ::testing::Values(UnreadableCase{"a directory",
+                                     [](const fs::path& p) { fs::create_directory(p); },
+                                     [](const fs::path& p) { return fs::is_directory(p); }},
+                      UnreadableCase{"a symbolic link to itself",
+                                     [](const fs::path& p) { fs::create_symlink(p.filename(), p); },
+                                     [](const fs::path& p) {
+                                       return fs::is_symlink(p) &&
+                                              fs::read_symlink(p) == p.filename();
+                                     }}));
+
+TEST_F(DataStoreTest, FileDamagedUnderAnOpenStoreIsSetAsideAndItsValuesKept) {
+  Store store = open();
+  ASSERT_TRUE(store->setBool("kept", true));
+  zeltest::writeText(storeFile(), "{\"kept\": tr");
+
+  EXPECT_TRUE(store->setBool("added", false));
+  EXPECT_EQ(zeltest::readText(storeFile().string() + ".damaged"), "{\"kept\": tr");
+  EXPECT_EQ(capture.count(LogLevel::Error, storeFile().string()), 1u);
+  Store again = open();
+  EXPECT_TRUE(again->getBool("kept"));
+  EXPECT_TRUE(again->contains("added"));
+}
+
+TEST_F(DataStoreTest, EntryThatIsNotABoolIsKeptInTheFileByAWrite) {
+  zeltest::writeText(storeFile(), R"({"bad": "yes"})");
+  ASSERT_TRUE(open()->setBool("good", true));
+  EXPECT_EQ(nlohmann::json::parse(zeltest::readText(storeFile())),
+            (nlohmann::json{{"bad", "yes"}, {"good", true}}));
+}
+
+// Each writer is its own store object: the keys of one must survive the writes of the others.
+class SharedStoreTest : public DataStoreTest {
+ protected:
+  static constexpr int kWriters = 3;
+  static constexpr int kKeysPerWriter = 20;
+
+  static std::string key(int writer, int k) {
+    return "w" + std::to_string(writer) + "/" + std::to_string(k);
+  }
+  void write(int writer) {
+    Store store = open();
+    for (int k = 0; k < kKeysPerWriter; ++k) store->setBool(key(writer, k), (k % 2) == 0);
+  }
+  void expectEveryKey() {
+    Store again = open();
+    EXPECT_TRUE(again->getBool("before"));
+    for (int writer = 0; writer < kWriters; ++writer) {
+      for (int k = 0; k < kKeysPerWriter; ++k) {
+        EXPECT_TRUE(again->contains(key(writer, k))) << key(writer, k);
+        EXPECT_EQ(again->getBool(key(writer, k)), (k % 2) == 0) << key(writer, k);
+      }
+    }
+  }
+};
+
+TEST_F(SharedStoreTest, TwoProcessesLoseNoKey) {
+  ASSERT_TRUE(open()->setBool("before", true));
+  std::vector<pid_t> children;
+  for (int writer = 0; writer < kWriters; ++writer) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      write(writer);
+      ::_exit(0);
+    }
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  expectEveryKey();
+}
+
+TEST_F(SharedStoreTest, TwoObjectsInOneProcessLoseNoKey) {
+  ASSERT_TRUE(open()->setBool("before", true));
+  std::vector<std::thread> threads;
+  for (int writer = 0; writer < kWriters; ++writer) {
+    threads.emplace_back([this, writer] { write(writer); });
+  }
+  for (std::thread& thread : threads) thread.join();
+  expectEveryKey();
 }
 
 }  // namespace

@@ -162,6 +162,7 @@ TEST_F(IndicationDBTest, UnknownAlertClassHasNoRecords) {
   EXPECT_EQ(capture.count(LogLevel::Warning, "ZEL_NoSuchIndication"), 1u);
 }
 
+// Replaces event 100 of the built-in ZEL_MPIndication and adds event 42.
 const char kOverride[] = R"({
   "format": 1,
   "eventCategories": {"0": "Unknown", "1": "Other", "7": "Tests"},
@@ -179,16 +180,45 @@ const char kOverride[] = R"({
           "probableCause": 94,
           "probableCauseDescription": "Override cause",
           "recommendedActions": "Override actions"
+        },
+        "100": {
+          "perceivedSeverity": 3,
+          "summary": "Summary 100",
+          "description": "Description 100",
+          "eventCategory": 7,
+          "alertType": 2,
+          "probableCause": 7,
+          "probableCauseDescription": "Cause 100",
+          "recommendedActions": "Actions 100"
         }
       }
     }
   }
 })";
 
-TEST_F(IndicationDBTest, OverrideFileReplacesTheBuiltInDatabase) {
-  const std::string path = (stateDir() / "override.json").string();
+class OverrideTest : public IndicationDBTest {
+ protected:
+  void SetUp() override {
+    IndicationDBTest::SetUp();
+    IndicationDB builtIn(logger, "ZEL_MPIndication");
+    ASSERT_EQ(builtIn.getRecord(100, builtIn100), 0);
+    ASSERT_EQ(builtIn100.providerName, "ZELMPLite");
+    path = (stateDir() / "override.json").string();
+    environment().set("ZEL_INDICATION_DB", path);
+  }
+  // The summary of `event` of ZEL_MPIndication in a database made now, or "<none>".
+  std::string summary(int event) {
+    IndDBRec record;
+    return IndicationDB(logger, "ZEL_MPIndication").getRecord(event, record) == 0 ? record.summary
+                                                                                  : "<none>";
+  }
+
+  IndDBRec builtIn100;
+  std::string path;
+};
+
+TEST_F(OverrideTest, OverrideFileReplacesTheBuiltInDatabase) {
   zeltest::writeText(path, kOverride);
-  environment().set("ZEL_INDICATION_DB", path);
 
   IndicationDB db(logger, "ZEL_MPIndication");
   IndDBRec record;
@@ -204,13 +234,16 @@ TEST_F(IndicationDBTest, OverrideFileReplacesTheBuiltInDatabase) {
   EXPECT_EQ(record.probableCause, 94);
   EXPECT_EQ(record.probableCauseDescription, "Override cause");
   EXPECT_EQ(record.recommendedActions, "Override actions");
-  EXPECT_NE(db.getRecord(100, record), 0);  // the built-in records are gone
+  ASSERT_EQ(db.getRecord(100, record), 0);
+  EXPECT_EQ(record.summary, "Summary 100");
+  EXPECT_NE(db.getRecord(1, record), 0);  // the built-in records are gone
   EXPECT_NE(IndicationDB(logger, "ZEL_BaseServerIndication").getRecord(1, record), 0);
+  EXPECT_TRUE(capture.texts(LogLevel::Error).empty());
 
   // Read when the object is made: the object made with the override keeps it.
   environment().unset("ZEL_INDICATION_DB");
   IndicationDB builtIn(logger, "ZEL_MPIndication");
-  EXPECT_EQ(builtIn.getRecord(100, record), 0);
+  EXPECT_EQ(builtIn.getRecord(1, record), 0);
   EXPECT_EQ(db.getRecord(42, record), 0);
 }
 
@@ -226,61 +259,118 @@ std::string overrideWith(const std::string& from, const std::string& to) {
 struct InvalidCase {
   const char* what;
   std::string contents;
+  // The summaries of events 42 and 100 then found, and the place named in the one error.
+  const char* summary42;
+  bool builtIn100;
+  const char* place;
 };
 
 std::ostream& operator<<(std::ostream& out, const InvalidCase& c) {
   return out << c.what;
 }
 
-class InvalidOverrideTest : public IndicationDBTest,
+class InvalidOverrideTest : public OverrideTest,
                             public ::testing::WithParamInterface<InvalidCase> {};
 
-TEST_P(InvalidOverrideTest, IsLoggedAndGivesAnEmptyDatabase) {
-  const std::string path = (stateDir() / "override.json").string();
+TEST_P(InvalidOverrideTest, IsLoggedOnceAndTheBuiltInRecordsTakeItsPlace) {
   zeltest::writeText(path, GetParam().contents);
-  environment().set("ZEL_INDICATION_DB", path);
 
-  IndicationDB db(logger, "ZEL_MPIndication");
-  IndDBRec record = sentinelRecord();
-  EXPECT_NE(db.getRecord(42, record), 0);
-  EXPECT_NE(db.getRecord(100, record), 0);
-  expectUntouched(record);
+  for (int made = 0; made < 3; ++made) {
+    EXPECT_EQ(summary(42), GetParam().summary42);
+    EXPECT_EQ(summary(100), GetParam().builtIn100 ? builtIn100.summary : "Summary 100");
+  }
   const std::vector<std::string> errors = capture.texts(LogLevel::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find(path), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find(GetParam().place), std::string::npos) << errors[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, InvalidOverrideTest,
-    ::testing::Values(
-        InvalidCase{"not JSON", "{\"format\": 1, \"alertClasses\": {"},
-        InvalidCase{"not an object", "[1, 2, 3]"},
-        InvalidCase{"unknown format", overrideWith("\"format\": 1", "\"format\": 2")},
-        InvalidCase{"missing member", overrideWith("\"summary\": \"Override summary\",", "")},
-        InvalidCase{"misspelt member",
-                    overrideWith("\"recommendedActions\"", "\"recomendedActions\"")},
-        InvalidCase{"text expected", overrideWith("\"Override description\"", "17")},
-        InvalidCase{"severity out of range",
-                    overrideWith("\"perceivedSeverity\": 6", "\"perceivedSeverity\": 8")},
-        InvalidCase{"alert type beyond 16 bits",
-                    overrideWith("\"alertType\": 5", "\"alertType\": 65536")},
-        InvalidCase{"negative probable cause",
-                    overrideWith("\"probableCause\": 94", "\"probableCause\": -1")},
-        InvalidCase{"fractional number", overrideWith("\"alertType\": 5", "\"alertType\": 5.5")},
-        InvalidCase{"event id with a leading zero", overrideWith("\"42\"", "\"042\"")},
-        InvalidCase{"event id that is not a number", overrideWith("\"42\"", "\"forty-two\"")},
-        InvalidCase{"category not listed",
-                    overrideWith("\"eventCategory\": 1", "\"eventCategory\": 9")},
-        InvalidCase{"no provider name",
-                    overrideWith("\"providerName\": \"OverrideProvider\",", "")}));
+const char kRecord100[] = "alertClasses/ZEL_MPIndication/events/100";
+const char kOverrideSummary[] = "Override summary";
+const char kNone[] = "<none>";
 
-TEST_F(IndicationDBTest, UnreadableOverrideFileIsLogged) {
-  const std::string path = (stateDir() / "absent.json").string();
-  environment().set("ZEL_INDICATION_DB", path);
-  IndicationDB db(logger, "ZEL_MPIndication");
-  IndDBRec record;
-  EXPECT_NE(db.getRecord(100, record), 0);
+INSTANTIATE_TEST_SUITE_P(
+    WholeFile, InvalidOverrideTest,
+    ::testing::Values(InvalidCase{"empty", "", kNone, true, "not valid JSON"},
+                      InvalidCase{"not JSON", "{\"format\": 1, \"alertClasses\": {", kNone, true,
+                                  "not valid JSON"},
+                      InvalidCase{"not an object", "[1, 2, 3]", kNone, true, "not a JSON object"},
+                      InvalidCase{"unknown format", overrideWith("\"format\": 1", "\"format\": 2"),
+                                  kNone, true, "\"format\""},
+                      InvalidCase{"no alert classes",
+                                  overrideWith("\"alertClasses\"", "\"alertClass\""), kNone, true,
+                                  "\"alertClass\""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    OneRecord, InvalidOverrideTest,
+    ::testing::Values(
+        InvalidCase{"missing member", overrideWith("\"summary\": \"Summary 100\",", ""),
+                    kOverrideSummary, true, kRecord100},
+        InvalidCase{"misspelt member",
+                    overrideWith("\"recommendedActions\": \"Actions 100\"",
+                                 "\"recomendedActions\": \"Actions 100\""),
+                    kOverrideSummary, true, kRecord100},
+        InvalidCase{"text expected", overrideWith("\"Description 100\"", "17"), kOverrideSummary,
+                    true, kRecord100},
+        InvalidCase{"severity out of range",
+                    overrideWith("\"perceivedSeverity\": 3", "\"perceivedSeverity\": 8"),
+                    kOverrideSummary, true, kRecord100},
+        InvalidCase{"alert type beyond 16 bits",
+                    overrideWith("\"alertType\": 2", "\"alertType\": 65536"), kOverrideSummary,
+                    true, kRecord100},
+        InvalidCase{"negative probable cause",
+                    overrideWith("\"probableCause\": 7", "\"probableCause\": -1"), kOverrideSummary,
+                    true, kRecord100},
+        InvalidCase{"fractional number", overrideWith("\"alertType\": 2", "\"alertType\": 2.5"),
+                    kOverrideSummary, true, kRecord100},
+        InvalidCase{"category not listed",
+                    overrideWith("\"eventCategory\": 7", "\"eventCategory\": 9"), kOverrideSummary,
+                    true, kRecord100},
+        InvalidCase{"event id with a leading zero", overrideWith("\"42\"", "\"042\""), kNone, false,
+                    "events/042"},
+        InvalidCase{"event id that is not a number", overrideWith("\"42\"", "\"forty-two\""), kNone,
+                    false, "events/forty-two"},
+        InvalidCase{"category name not a text", overrideWith("\"0\": \"Unknown\"", "\"0\": 0"),
+                    kOverrideSummary, false, "eventCategories/0"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    OneClass, InvalidOverrideTest,
+    ::testing::Values(InvalidCase{"no provider name",
+                                  overrideWith("\"providerName\": \"OverrideProvider\",", ""),
+                                  kNone, true, "alertClasses/ZEL_MPIndication"},
+                      InvalidCase{"unknown class member",
+                                  overrideWith("\"events\": {", "\"colour\": 1, \"events\": {"),
+                                  kNone, true, "unknown member \"colour\""}));
+
+TEST_F(OverrideTest, AMissingFileIsLoggedOnceAndTheBuiltInDatabaseServes) {
+  for (int made = 0; made < 3; ++made) EXPECT_EQ(summary(100), builtIn100.summary);
   EXPECT_EQ(capture.count(LogLevel::Error, path), 1u);
+
+  // Once the file is there it serves.
+  zeltest::writeText(path, kOverride);
+  EXPECT_EQ(summary(100), "Summary 100");
+  EXPECT_EQ(capture.count(LogLevel::Error, path), 1u);
+}
+
+TEST_F(OverrideTest, IsParsedAgainOnlyWhenItsContentChanges) {
+  zeltest::writeText(path, overrideWith("\"perceivedSeverity\": 3", "\"perceivedSeverity\": 9"));
+  EXPECT_EQ(summary(100), builtIn100.summary);
+  EXPECT_EQ(summary(100), builtIn100.summary);
+  EXPECT_EQ(capture.count(LogLevel::Error, kRecord100), 1u);
+
+  // Mended at once, with a text of the same length: the change is seen.
+  zeltest::writeText(path, overrideWith("\"perceivedSeverity\": 3", "\"perceivedSeverity\": 4"));
+  EXPECT_EQ(summary(100), "Summary 100");
+  EXPECT_EQ(summary(42), kOverrideSummary);
+  // Broken again: a new content, logged again.
+  const std::string broken = overrideWith("\"perceivedSeverity\": 3", "\"perceivedSeverity\": 9");
+  zeltest::writeText(path, broken);
+  EXPECT_EQ(summary(100), builtIn100.summary);
+  EXPECT_EQ(capture.count(LogLevel::Error, kRecord100), 2u);
+  // The same text written again is not parsed again: its fault is not logged again.
+  zeltest::writeText(path, broken);
+  EXPECT_EQ(summary(100), builtIn100.summary);
+  EXPECT_EQ(capture.count(LogLevel::Error, kRecord100), 2u);
 }
 
 TEST_F(IndicationDBTest, ObjectsMadeOnManyThreadsShareTheRecords) {

@@ -16,7 +16,9 @@
 // "HVX:image:<position>", elementName to the empty text; an entry without
 // lastStartTime has no LastStartTime. An entry that is not an object, has a
 // field that is not a text, or a lastStartTime that is not a CIM datetime is
-// left out and logged. No section, or no list, gives no instances: the object
+// left out and logged. Two entries with one instanceId (given or defaulted)
+// refuse the list as a whole, logged naming both: the identities published
+// before stay. No section, or no list, gives no instances: the object
 // manager then knows the class no more than a host without a hypervisor would.
 //
 // follow() keeps an object manager's instances in step with the description in
@@ -46,7 +48,8 @@ class HypervisorIdentity {
   explicit HypervisorIdentity(const Logger& logger);
 
   // Replaces the object manager's identities with those of `description` (a
-  // whole hardware description); returns how many it published.
+  // whole hardware description); returns how many it published (0, leaving
+  // the earlier ones, when two entries share an instanceId).
   static std::size_t publish(ObjectManager& om, const nlohmann::json& description,
                              const Logger& logger);
 

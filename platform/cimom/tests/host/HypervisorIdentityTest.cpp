@@ -95,6 +95,16 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"hypervisor": {"softwareIdentities": [{"lastStartTime": "2025-06-14"}]}})",
                     {},
                     "lastStartTime that is not a CIM datetime: \"2025-06-14\""},
+        PublishCase{"DuplicateInstanceId",
+                    R"({"hypervisor": {"softwareIdentities": [
+                      {"instanceId": "a"}, {"instanceId": "b"}, {"instanceId": "a"}]}})",
+                    {},
+                    "softwareIdentities[0] and [2] have the same instanceId \"a\""},
+        PublishCase{
+            "DuplicateOfADefault",
+            R"({"hypervisor": {"softwareIdentities": [{"instanceId": "HVX:image:1"}, {}]}})",
+            {},
+            "softwareIdentities[0] and [1] have the same instanceId \"HVX:image:1\""},
         PublishCase{"NoSection", R"({"storage": {}})", {}, ""},
         PublishCase{"EmptyList", R"({"hypervisor": {"softwareIdentities": []}})", {}, ""},
         PublishCase{"SectionNotAnObject",
@@ -118,6 +128,16 @@ TEST_F(Identities, PublishingAgainReplacesTheEarlierIdentities) {
   EXPECT_THAT(served(), ElementsAre(R"("c" | "" | <missing>)"));
   const Reply gone = om.getInstance(p(std::string(kClass) + ".InstanceID=\"a\"").get());
   EXPECT_EQ(gone.rc, CMPI_RC_ERR_NOT_FOUND);
+}
+
+TEST_F(Identities, ARefusedListLeavesTheEarlierIdentities) {
+  HypervisorIdentity::publish(
+      om, Json::parse(R"({"hypervisor": {"softwareIdentities": [{"instanceId": "a"}]}})"), logger);
+  EXPECT_EQ(HypervisorIdentity::publish(om, Json::parse(R"({"hypervisor": {"softwareIdentities": [
+                                          {"instanceId": "c"}, {"instanceId": "c"}]}})"),
+                                        logger),
+            0u);
+  EXPECT_THAT(served(), ElementsAre(R"("a" | "" | <missing>)"));
 }
 
 TEST_F(Identities, FollowingServesTheDescriptionInForceAsItChanges) {

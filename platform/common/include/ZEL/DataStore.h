@@ -5,18 +5,23 @@
 // key -> true/false. Keys are data inside that file and never name a file; any UTF-8 text is a
 // valid key (a JSON file holds nothing else).
 //
-// The file is read once, when the store is made. A missing file gives a store that holds the
+// The file is read when the store is made. A missing file gives a store that holds the
 // hardware description's "dataStore.entries" (none unless it names some). A file that is not a
 // JSON object (a damaged file) is logged as an error, set aside as "<file>.damaged" and
 // treated as empty (not as the described entries, which only stand for a store never
-// written); a file that cannot be read is logged and treated as empty; an entry that is not a
-// bool is logged and left out. Every setBool rewrites the whole file
-// atomically (temporary file, flush, rename), which also replaces a damaged file. Every setBool
-// call is recorded for tests (MPMRATestHooks).
+// written); an entry that is not a bool is logged and left out. A file that cannot be read
+// (a directory, a file without read permission) is logged, treated as empty and never
+// replaced: every write to it fails (logged) until it can be read again.
+//
+// Every setBool is a read-modify-write of the whole file under an advisory lock (flock) on
+// "<file>.lock" beside it: the file is read again, this object's values not yet written are
+// put in (entries that are not bools are kept as they are), and the result replaces the file
+// atomically (temporary file, flush, rename). So two objects or two processes writing the same
+// store lose none of each other's keys; an object sees the other writers' values after its own
+// next write. Every setBool call is recorded for tests (MPMRATestHooks).
 //
 // The caller owns the returned store and deletes it. One store object is safe to use from
-// several threads. Two objects of the same name do not see each other's changes; the last
-// write wins.
+// several threads.
 #pragma once
 
 #include <string>

@@ -4,9 +4,12 @@
 // and parsed once per process on first use (thread-safe); every IndicationDB of a class then
 // shares the parsed records, so making one is cheap. When the environment variable
 // ZEL_INDICATION_DB names a file (settings::indicationDatabaseFile()), that file replaces the
-// built-in database for the objects made while it is set: it is read by the constructor, and a
-// file that cannot be read or is not a valid database is logged as an error and gives an
-// empty database for that object.
+// built-in database for the objects made while it is set. The file is parsed once per change of
+// its content (a process-wide cache, guarded by a mutex, checks its time stamp and size when an
+// object is made) and its faults are logged as errors once per change, with their place. A file
+// that cannot be read or is not a valid database as a whole gives the built-in database; an
+// alert class or a record with a fault is left out and the built-in one takes its place, so a
+// typo in one record loses no alert.
 //
 // File format:
 //   { "format": 1,

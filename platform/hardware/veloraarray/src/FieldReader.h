@@ -2,7 +2,9 @@
 // checked, and builds the object's normalised form.
 //
 // Each read names a field and its default: an absent field gives the default, a field of
-// the wrong type or out of range gives the default and an error in the shared ReadProblems.
+// the wrong type or out of range gives the default and an error in the shared ReadProblems
+// (the rest of the object is still read). A fault that makes the whole section unusable is a
+// refusal, which the section's reader records itself.
 // Every value read, given or defaulted, goes into the normalised form (canonical JSON), so
 // two descriptions that differ only in formatting, in the spelling of a number ("0x10" or
 // 16) or in a field written out with its default value have equal normalised forms.
@@ -17,8 +19,9 @@
 #include <vector>
 
 struct ReadProblems {
-  std::vector<std::string> errors;
-  std::vector<std::string> warnings;
+  std::vector<std::string> refusals;  // the section cannot be used at all
+  std::vector<std::string> errors;    // a field was bad; its default is used
+  std::vector<std::string> warnings;  // a field was not understood and is ignored
 };
 
 class FieldReader {

@@ -2,7 +2,7 @@
 
 #include "StorageRecordReader.h"
 
-#include <set>
+#include <map>
 
 namespace {
 
@@ -70,6 +70,8 @@ ControllerDescription readController(const nlohmann::json& object, const std::st
 
   const nlohmann::json empty = nlohmann::json::object();
   const nlohmann::json* data = reader.raw("data");
+  controller.serialNumberGiven =
+      data != nullptr && data->is_object() && data->contains("serialNumber");
   controller.data = StorageRecordReader::controllerData(
       data != nullptr ? *data : empty, reader.where("data"), controller.controllerNumber, problems,
       controller.dataForm);
@@ -84,6 +86,37 @@ ControllerDescription readController(const nlohmann::json& object, const std::st
   controller.diskIdentitiesForm = diskIdentities(controller.physicalDisksForm);
   reader.finish();
   return controller;
+}
+
+// Two controllers with one identity or one serial number would give two instances with one
+// object path: such a section is refused, naming both controllers. Only serial numbers the
+// description gives count, and an empty one is none (the system then names the controller by
+// its location and walk number) (the defaults follow the controller numbers, which are unique among
+// the controllers walked but may repeat for one added later, which is never served).
+void refuseDuplicates(const std::vector<ControllerDescription>& controllers,
+                      ReadProblems& problems) {
+  std::map<std::string, std::size_t> identities;
+  std::map<std::string, std::size_t> serialNumbers;
+  for (std::size_t i = 0; i < controllers.size(); ++i) {
+    const auto identity = identities.emplace(controllers[i].identity, i);
+    if (!identity.second) {
+      problems.refusals.push_back(indexed("storage", "controllers", identity.first->second) +
+                                  " and " + indexed("storage", "controllers", i) +
+                                  ": two controllers have the " + controllers[i].identity);
+    }
+    std::string serialNumber;
+    if (!controllers[i].serialNumberGiven ||
+        controllers[i].data.getControllerSerialNumber(serialNumber) != 0 || serialNumber.empty()) {
+      continue;
+    }
+    const auto serial = serialNumbers.emplace(serialNumber, i);
+    if (!serial.second) {
+      problems.refusals.push_back(indexed("storage", "controllers", serial.first->second) +
+                                  " and " + indexed("storage", "controllers", i) +
+                                  ": two controllers have the serial number \"" + serialNumber +
+                                  "\"");
+    }
+  }
 }
 
 }  // namespace
@@ -104,17 +137,14 @@ bool StorageDescription::read(const nlohmann::json& document,
     FieldReader reader(*storage, "storage", problems);
     const nlohmann::json* list = reader.raw("controllers");
     if (list != nullptr && !list->is_array()) reader.error("controllers", "expected a list");
-    std::set<std::string> identities;
     for (std::size_t i = 0; list != nullptr && list->is_array() && i < list->size(); ++i) {
       read.push_back(readController((*list)[i], indexed("storage", "controllers", i), i,
                                     controllerNumbers, problems));
-      if (!identities.insert(read.back().identity).second) {
-        reader.error("controllers", "two controllers have the " + read.back().identity);
-      }
     }
+    refuseDuplicates(read, problems);
     reader.finish();
   }
-  if (!problems.errors.empty()) return false;
+  if (!problems.refusals.empty()) return false;
   controllers = std::move(read);
   return true;
 }

@@ -22,7 +22,8 @@
 
 struct ControllerDescription {
   std::string identity;
-  int controllerNumber = 0;  // the number its defaults are derived from
+  int controllerNumber = 0;        // the number its defaults are derived from
+  bool serialNumberGiven = false;  // by the description, not the default
   bool supportsCarrierAuthentication = false;
   int identifyResult = 0;
   std::int64_t bumpData = 0;
@@ -46,8 +47,9 @@ class StorageDescription {
  public:
   // The controllers of the storage section of `document` (none when it has no such
   // section). A controller takes its number from `controllerNumbers` by identity, else
-  // its position + 1. False when something in the section is wrong: `problems.errors`
-  // then says what, and `controllers` is untouched.
+  // its position + 1. A bad field is recorded in `problems.errors` and read as its default.
+  // False when the section cannot be used (two controllers with one identity or one serial
+  // number): `problems.refusals` then says what, and `controllers` is untouched.
   static bool read(const nlohmann::json& document,
                    const std::map<std::string, int>& controllerNumbers,
                    std::vector<ControllerDescription>& controllers, ReadProblems& problems);

@@ -53,18 +53,22 @@ bool StorageSource::readControllers(const nlohmann::json& document,
   if (!good) {
     if (!_rejected || section != _rejectedSection) {
       _logger.error("hardware description %s: storage section not used (%zu problems), %s",
-                    source.c_str(), problems.errors.size(), problems.errors.front().c_str());
+                    source.c_str(), problems.refusals.size(), problems.refusals.front().c_str());
       _rejected = true;
       _rejectedSection = section;
     }
     return false;
   }
   _rejected = false;
-  if (!problems.warnings.empty() && section != _warnedSection) {
+  if (section != _reportedSection) {
+    for (const std::string& error : problems.errors) {
+      _logger.error("hardware description %s: %s; the default is used", source.c_str(),
+                    error.c_str());
+    }
     for (const std::string& warning : problems.warnings) {
       _logger.warn("hardware description %s: %s", source.c_str(), warning.c_str());
     }
-    _warnedSection = section;
+    _reportedSection = section;
   }
   return true;
 }

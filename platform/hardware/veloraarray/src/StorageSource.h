@@ -52,8 +52,9 @@ class StorageSource {
   void refresh();
 
  private:
-  // The controllers of `document`; false (logged once per distinct bad section) when its
-  // storage section cannot be used.
+  // The controllers of `document`; false (logged once per distinct refused section) when its
+  // storage section cannot be used. Bad fields (read as their defaults) and unknown fields
+  // are logged once per distinct section.
   bool readControllers(const nlohmann::json& document,
                        std::vector<ControllerDescription>& controllers);
   void applyEdit(ControllerState& state, ControllerDescription fresh);
@@ -64,5 +65,5 @@ class StorageSource {
   std::vector<ControllerState> _states;
   bool _rejected = false;
   nlohmann::json _rejectedSection;
-  nlohmann::json _warnedSection;
+  nlohmann::json _reportedSection;  // the section whose bad and unknown fields were logged
 };

@@ -291,14 +291,16 @@ TEST(VeloraArrayElementTest, ControllerFlagsAndEmptyLists) {
   EXPECT_TRUE(storage.controller(1).getAllEnclosures().empty());
 }
 
-// A storage section that is wrong in one place is not used at all; the log names the place.
-TEST(VeloraArrayElementTest, WrongTypesRejectTheStorageSection) {
+// A storage section that is wrong in one place is used with that field's default; the log
+// names the place. (StorageFaultsTest shows the rest of the record kept.)
+TEST(VeloraArrayElementTest, WrongTypesAreLoggedAndTheStorageSectionIsUsed) {
   struct Case {
     const char* storage;
     const char* named;
+    std::size_t controllers = 1;
   };
   const Case cases[] = {
-      {R"({"controllers": {}})", "storage.controllers"},
+      {R"({"controllers": {}})", "storage.controllers", 0},
       {R"({"controllers": [{"data": {"model": 5}}]})", "data.model"},
       {R"({"controllers": [{"data": {"cacheReadPercent": 70000}}]})", "cacheReadPercent"},
       {R"({"controllers": [{"data": {"batteryStatus": 1.5}}]})", "batteryStatus"},
@@ -317,13 +319,13 @@ TEST(VeloraArrayElementTest, WrongTypesRejectTheStorageSection) {
       {R"({"controllers": [{"enclosures": [{"isHot": 1, "driveBays": -2}]}]})", "driveBays"},
       {R"({"controllers": [{"supportsCarrierAuthentication": "yes"}]})",
        "supportsCarrierAuthentication"},
-      {R"({"controllers": [{"key": "A"}, {"key": "A"}]})", "key:A"},
   };
   for (const Case& c : cases) {
     InlineStorage storage(std::string("{\"storage\": ") + c.storage + "}");
-    EXPECT_TRUE(storage.controllers().empty()) << c.storage;
-    EXPECT_EQ(storage.log.count(LogLevel::Error, "storage section not used"), 1u) << c.storage;
+    EXPECT_EQ(storage.controllers().size(), c.controllers) << c.storage;
+    EXPECT_EQ(storage.log.count(LogLevel::Error, "storage section not used"), 0u) << c.storage;
     EXPECT_EQ(storage.log.count(LogLevel::Error, c.named), 1u) << c.storage;
+    EXPECT_EQ(storage.log.count(LogLevel::Error, "the default is used"), 1u) << c.storage;
   }
 }
 

@@ -242,9 +242,9 @@ TEST_F(VeloraArrayReloadTest, TheLayerNeverWritesSnapshotsOrConsumedValues) {
 TEST_F(VeloraArrayReloadTest, BadFileKeepsTheOldDescriptionAndIsLoggedOnce) {
   const auto source = open();
   const char* const bad[] = {
-      "{\"storage\": {\"controllers\": [",  // not JSON
-      "[1, 2]",                             // not an object
-      R"({"storage": {"controllers": [{"key": "A", "data": {"batteryStatus": "x"}}]}})",
+      "{\"storage\": {\"controllers\": [",                              // not JSON
+      "[1, 2]",                                                         // not an object
+      R"({"storage": {"controllers": [{"key": "A"}, {"key": "A"}]}})",  // one key twice
   };
   for (const char* text : bad) {
     log.clear();
