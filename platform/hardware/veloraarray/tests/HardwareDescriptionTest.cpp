@@ -157,7 +157,7 @@ TEST_F(HardwareDescriptionLoaderTest, EmbeddedSampleStorageLoads) {
   hw::HardwareDescription::resetForTests();
   const nlohmann::json sample =
       nlohmann::json::parse(hw::HardwareDescription::sampleText(), nullptr, true, true);
-  if (!sample.contains("storage")) GTEST_SKIP() << "the sample has no storage section yet";
+  ASSERT_TRUE(sample.contains("storage")) << "the sample has lost its storage section";
   std::unique_ptr<InternalVeloraArrayControllerMRA> source(
       internalVeloraArrayControllerMRAFactory(logger));
   std::size_t controllers = 0;
