@@ -28,6 +28,7 @@ namespace {
 constexpr int kOk = 0;
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
+constexpr int kJsonIndent = 2;
 
 class UsageError : public std::runtime_error {
  public:
@@ -207,7 +208,7 @@ class Session {
     return kFailed;
   }
 
-  void printJson(const Json& j) { _out << j.dump(2) << "\n"; }
+  void printJson(const Json& j) { _out << dumpJson(j, kJsonIndent) << "\n"; }
 
   void printPaths(const Reply& reply) {
     if (_format == Format::Json) {
@@ -518,7 +519,7 @@ class Session {
           if (_format == Format::Json) {
             Json j = Json::object();
             j["indication"] = indicationJson(ind);
-            _out << j.dump() << "\n";
+            _out << dumpJson(j) << "\n";
           } else {
             printIndication(ind);
           }
@@ -531,7 +532,7 @@ class Session {
                                    if (_format == Format::Json) {
                                      Json j = Json::object();
                                      j["call"] = runJson(run);
-                                     _out << j.dump() << "\n";
+                                     _out << dumpJson(j) << "\n";
                                    }
                                    ok = reportRun(run) && ok;
                                    _out.flush();

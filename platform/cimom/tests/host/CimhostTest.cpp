@@ -1,5 +1,6 @@
 // The cimhost program, run as a subprocess against the test provider.
 #include "Cimhost.h"
+#include "JsonFormat.h"
 #include "TestDefinitions.h"
 
 #include <hw/HardwareDescription.h>
@@ -295,6 +296,35 @@ TEST(Cimhost, PrintsJson) {
   EXPECT_EQ(failed.exitCode, 1);
   EXPECT_EQ(failed.out, "");
   EXPECT_THAT(failed.err, HasSubstr("CMPI status 6"));
+}
+
+// Bytes that are not UTF-8 in a value are written as \xHH in valid JSON; cimhost never
+// aborts on them.
+TEST(Cimhost, JsonWritesBytesThatAreNotUtf8Escaped) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string printed;
+  };
+  const std::vector<Case> cases = {
+      {"plain", "host", "host"},
+      {"well-formed", "gr\xC3\xBC\xC3\x9F \xE2\x82\xAC \xF0\x9F\x98\x80",
+       "gr\xC3\xBC\xC3\x9F \xE2\x82\xAC \xF0\x9F\x98\x80"},
+      {"stray byte", "host\xFF", "host\\xFF"},
+      {"lone continuation", "a\x80" "b", "a\\x80b"},
+      {"overlong", "\xC0\xAF", "\\xC0\\xAF"},
+      {"surrogate", "\xED\xA0\x80", "\\xED\\xA0\\x80"},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
+      {"cut short", "ab\xE2\x82", "ab\\xE2\\x82"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(cimom::validUtf8(c.text), c.printed);
+    const Outcome o = run({"--format", "json", "cm", kAlpha, "Echo", "S=string:" + c.text});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(Json::parse(o.out)["outArgs"]["S"]["value"], c.printed);
+  }
+  EXPECT_EQ(cimom::dumpJson(cimom::Json{{"k\xFF", {"v\xFE"}}}), R"({"k\\xFF":["v\\xFE"]})");
 }
 
 TEST(Cimhost, ScriptKeepsStateAndGoesOnAfterAFailure) {
