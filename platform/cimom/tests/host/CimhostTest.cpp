@@ -311,7 +311,10 @@ TEST(Cimhost, JsonWritesBytesThatAreNotUtf8Escaped) {
       {"well-formed", "gr\xC3\xBC\xC3\x9F \xE2\x82\xAC \xF0\x9F\x98\x80",
        "gr\xC3\xBC\xC3\x9F \xE2\x82\xAC \xF0\x9F\x98\x80"},
       {"stray byte", "host\xFF", "host\\xFF"},
-      {"lone continuation", "a\x80" "b", "a\\x80b"},
+      {"lone continuation",
+       "a\x80"
+       "b",
+       "a\\x80b"},
       {"overlong", "\xC0\xAF", "\\xC0\\xAF"},
       {"surrogate", "\xED\xA0\x80", "\\xED\\xA0\\x80"},
       {"past U+10FFFF", "\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
@@ -325,6 +328,14 @@ TEST(Cimhost, JsonWritesBytesThatAreNotUtf8Escaped) {
     EXPECT_EQ(Json::parse(o.out)["outArgs"]["S"]["value"], c.printed);
   }
   EXPECT_EQ(cimom::dumpJson(cimom::Json{{"k\xFF", {"v\xFE"}}}), R"({"k\\xFF":["v\\xFE"]})");
+}
+
+// A key value with an embedded NUL is refused, not cut to "alpha" and matched.
+TEST(Cimhost, KeyValueWithANulIsRefused) {
+  const Outcome o = run({"gi", R"(root/test:TST_Widget.Name="alpha\x00x")"});
+  EXPECT_NE(o.exitCode, 0);
+  EXPECT_EQ(o.out, "");
+  EXPECT_THAT(o.err, HasSubstr("a string cannot hold a NUL character"));
 }
 
 TEST(Cimhost, ScriptKeepsStateAndGoesOnAfterAFailure) {

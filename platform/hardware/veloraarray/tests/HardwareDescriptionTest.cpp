@@ -113,6 +113,34 @@ TEST_F(HardwareDescriptionLoaderTest, RejectedDocumentsLeaveThePreviousInForce) 
   }
 }
 
+// A string holding \u0000 would be cut where a C string is made of it (a serial number
+// matching another controller's): the description is refused, naming the place.
+TEST_F(HardwareDescriptionLoaderTest, StringsHoldingANulAreRefused) {
+  hw::HardwareDescription::setTextForTests(R"({"dataStore": {}})");
+  const hw::DescriptionSnapshot good = hw::HardwareDescription::current(logger);
+  struct Case {
+    const char* text;
+    const char* place;
+  };
+  const Case cases[] = {
+      {R"({"storage": {"controllers": [{"serialNumber": "P1\u0000X"}]}})",
+       "/storage/controllers/0/serialNumber"},
+      {R"({"computerSystem": {"name": "\u0000"}})", "/computerSystem/name"},
+      {R"({"storage": {"controllers": [{"tags": ["a", "b\u0000"]}]}})",
+       "/storage/controllers/0/tags/1"},
+      {R"({"dataStore": {"a\u0000b": 1}})", "/dataStore/a\\u0000b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    log.clear();
+    hw::HardwareDescription::setTextForTests(c.text);
+    EXPECT_EQ(hw::HardwareDescription::current(logger).document, good.document);
+    EXPECT_EQ(log.count(LogLevel::Error,
+                        std::string("the string at ") + c.place + " holds a NUL character"),
+              1u);
+  }
+}
+
 TEST_F(HardwareDescriptionLoaderTest, CommentsAndUnknownSectionsAreAccepted) {
   hw::HardwareDescription::setTextForTests(
       "{ /* a test */ \"schema\": 1, \"hypervisor\": [1, 2], // end\n \"dataStore\": {} }");
