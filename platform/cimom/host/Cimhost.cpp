@@ -29,6 +29,7 @@ constexpr int kOk = 0;
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
 constexpr int kJsonIndent = 2;
+constexpr char kInterruptedText[] = "interrupted by SIGINT or SIGTERM";
 
 class UsageError : public std::runtime_error {
  public:
@@ -155,7 +156,13 @@ class Session {
   // Runs one command; returns its exit code.
   int execute(const std::vector<std::string>& words, bool inScript) {
     try {
-      return dispatch(words, inScript);
+      const int code = dispatch(words, inScript);
+      // 'run' ends on a signal by design; a script says so itself, before its next command.
+      if (_interrupted && !inScript && words[0] != "run" && words[0] != "script") {
+        error(kInterruptedText);
+        return kFailed;
+      }
+      return code;
     } catch (const UsageError& e) {
       error(e.what());
       if (!inScript) _err << "Try 'cimhost --help'.\n";
@@ -480,7 +487,7 @@ class Session {
           }
         },
         [&](std::mutex& printing) {
-          _scheduler.runRounds(rounds, [&](const WorkRun& run) {
+          _scheduler.runRounds(rounds, _interrupted, [&](const WorkRun& run) {
             std::lock_guard<std::mutex> lock(printing);
             if (_format == Format::Json) calls.push_back(runJson(run));
             ok = reportRun(run) && ok;
@@ -681,12 +688,14 @@ class Session {
     std::istream& in = args[0] == "-" ? std::cin : file;
     int result = kOk;
     std::string line;
-    while (std::getline(in, line)) {
+    // A signal also ends a wait for the next line: its read is not restarted.
+    while (!_interrupted && std::getline(in, line) && !_interrupted) {
       const auto first = line.find_first_not_of(" \t\r");
       if (first == std::string::npos || line[first] == '#') continue;
       const auto last = line.find_last_not_of(" \t\r");
       const std::string command = line.substr(first, last - first + 1);
       _out << "> " << command << "\n";
+      _out.flush();  // seen as the command starts, also when it runs long
       int code = kOk;
       try {
         code = execute(splitCommandLine(command), true);
@@ -697,6 +706,10 @@ class Session {
       if (code != kOk) result = kFailed;
     }
     _out.flush();
+    if (_interrupted) {
+      error(std::string(kInterruptedText) + ": the script stopped before its next command");
+      return kFailed;
+    }
     return result;
   }
 

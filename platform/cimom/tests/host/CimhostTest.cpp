@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -336,6 +338,131 @@ TEST(Cimhost, KeyValueWithANulIsRefused) {
   EXPECT_NE(o.exitCode, 0);
   EXPECT_EQ(o.out, "");
   EXPECT_THAT(o.err, HasSubstr("a string cannot hold a NUL character"));
+}
+
+// cimhost run as a child with pipes on its standard input and output, so that a test can
+// wait for a point in its output and signal it there.
+class Child {
+ public:
+  explicit Child(const std::vector<std::string>& args) {
+    int in[2];
+    int out[2];
+    if (::pipe(in) != 0 || ::pipe(out) != 0) return;
+    _pid = ::fork();
+    if (_pid == 0) {
+      ::dup2(in[0], STDIN_FILENO);
+      ::dup2(out[1], STDOUT_FILENO);
+      ::freopen(_err.path().c_str(), "w", stderr);
+      ::close(in[1]);
+      ::close(out[0]);
+      std::vector<std::string> words = {CIMHOST_EXE, "--registration", TEST_REGISTRATION,
+                                        "--libdir", TEST_PROVIDER_DIR};
+      words.insert(words.end(), args.begin(), args.end());
+      std::vector<char*> argv;
+      for (std::string& word : words) argv.push_back(word.data());
+      argv.push_back(nullptr);
+      ::execv(CIMHOST_EXE, argv.data());
+      ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    _in = in[1];
+    _out = out[0];
+  }
+  ~Child() {
+    if (_in >= 0) ::close(_in);
+    if (_out >= 0) ::close(_out);
+    if (_pid > 0 && !_reaped) {
+      ::kill(_pid, SIGKILL);
+      ::waitpid(_pid, nullptr, 0);
+    }
+  }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+
+  bool started() const { return _pid > 0; }
+  void write(const std::string& text) { (void)!::write(_in, text.data(), text.size()); }
+  void signal(int signalNumber) { ::kill(_pid, signalNumber); }
+
+  // Reads the output until it holds `text`; false after `kWaitMillis`.
+  bool waitFor(const std::string& text) {
+    for (int waited = 0; _output.find(text) == std::string::npos; waited += kPollMillis) {
+      if (waited >= kWaitMillis || !readSome()) return false;
+    }
+    return true;
+  }
+
+  // The exit code, reading the rest of the output; -1 when it does not end in time.
+  int exitCode() {
+    while (readSome()) {
+    }
+    for (int waited = 0; waited < kWaitMillis; waited += kPollMillis) {
+      int status = 0;
+      if (::waitpid(_pid, &status, WNOHANG) == _pid) {
+        _reaped = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      ::usleep(kPollMillis * 1000);
+    }
+    return -1;
+  }
+
+  const std::string& output() const { return _output; }
+  std::string errors() const { return slurp(_err.path()); }
+
+ private:
+  static constexpr int kPollMillis = 20;
+  static constexpr int kWaitMillis = 10000;
+
+  // Reads what is there within one poll interval; false at the end of the output.
+  bool readSome() {
+    pollfd ready{_out, POLLIN, 0};
+    if (::poll(&ready, 1, kPollMillis) <= 0) return true;
+    char buffer[4096];
+    const ssize_t got = ::read(_out, buffer, sizeof buffer);
+    if (got <= 0) return false;
+    _output.append(buffer, static_cast<std::size_t>(got));
+    return true;
+  }
+
+  TempFile _err;
+  pid_t _pid = -1;
+  int _in = -1;
+  int _out = -1;
+  bool _reaped = false;
+  std::string _output;
+};
+
+// SIGINT and SIGTERM stop a script before its next command, whether it waits for its next
+// line or is inside a long command, and the script exits 1 saying why.
+TEST(Cimhost, ScriptStopsOnASignalBeforeItsNextCommand) {
+  TempFile runThenGet(std::string("run\ngi ") + kAlpha + "\n");
+  struct Case {
+    const char* name;
+    int signalNumber;
+    std::vector<std::string> args;
+    std::string waitFor;  // the output seen before the signal
+  };
+  const std::vector<Case> cases = {
+      {"SIGTERM waiting for a line", SIGTERM, {"script", "-"}, "Name = \"alpha\""},
+      {"SIGINT waiting for a line", SIGINT, {"script", "-"}, "Name = \"alpha\""},
+      {"SIGTERM inside run", SIGTERM, {"script", runThenGet.path()}, "> run"},
+      {"SIGINT inside run", SIGINT, {"script", runThenGet.path()}, "> run"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Child child(c.args);
+    ASSERT_TRUE(child.started());
+    child.write(std::string("gi ") + kAlpha + "\n");
+    ASSERT_TRUE(child.waitFor(c.waitFor)) << child.output();
+    child.signal(c.signalNumber);
+    child.write(std::string("ein root/test:TST_Widget\n"));
+    EXPECT_EQ(child.exitCode(), 1) << child.output();
+    EXPECT_THAT(child.output(), Not(HasSubstr("> ein")));
+    EXPECT_THAT(child.output(), Not(HasSubstr("> gi root/test:TST_Widget.Name=\"alpha\"\n> gi")));
+    EXPECT_THAT(child.errors(), HasSubstr("interrupted by SIGINT or SIGTERM: the script stopped "
+                                          "before its next command"));
+  }
 }
 
 TEST(Cimhost, ScriptKeepsStateAndGoesOnAfterAFailure) {
