@@ -9,11 +9,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -717,6 +720,40 @@ TEST(CimhostHardware, CommandSwitchesDescriptionsBetweenCommands) {
   EXPECT_EQ(sample, Json::parse(R"({"hardware": null})"));
 }
 
+// A FIFO, a device, a directory or an oversized file named with --hardware or the script
+// command hardware is refused at once with the reason, never a hang or a read without end.
+TEST(CimhostHardware, FilesThatAreNotSmallRegularFilesAreRefused) {
+  char pattern[] = "/tmp/cimhost_refused_XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::string dir = pattern;
+  const std::string fifo = dir + "/fifo";
+  const std::string oversized = dir + "/oversized.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int fd = ::open(oversized.c_str(), O_WRONLY | O_CREAT, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ftruncate(fd, std::int64_t{64} * 1024 * 1024 + 1), 0);
+  ::close(fd);
+  struct Case {
+    std::string path;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {{fifo, "is a FIFO, not a regular file"},
+                                   {"/dev/zero", "is a character device, not a regular file"},
+                                   {dir, "is a directory, not a regular file"},
+                                   {oversized, "more than the limit of 67108864"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const Outcome option = run({"--hardware", c.path, "indications"});
+    EXPECT_EQ(option.exitCode, 1);
+    EXPECT_THAT(option.err, HasSubstr("cannot read hardware description " + c.path));
+    EXPECT_THAT(option.err, HasSubstr(c.reason));
+    const Outcome command = run({"script", "-"}, "hardware " + c.path + "\n");
+    EXPECT_EQ(command.exitCode, 1);
+    EXPECT_THAT(command.err, HasSubstr(c.reason));
+  }
+  std::system(("rm -rf '" + dir + "'").c_str());
+}
+
 TEST(CimhostHardware, AFileThatCannotBeUsedIsAClearErrorAndChangesNothing) {
   TempFile good(imagesDescription({"HVX 8.0.2"}));
   TempFile broken("{\"hypervisor\": ");
@@ -729,7 +766,8 @@ TEST(CimhostHardware, AFileThatCannotBeUsedIsAClearErrorAndChangesNothing) {
              "cannot read hardware description /nonexistent/server.json: "
              "No such file or directory"},
         Case{broken.path(), "hardware description " + broken.path() + " is not JSON: "},
-        Case{"/tmp", "cannot read hardware description /tmp: Is a directory"}}) {
+        Case{"/tmp",
+             "cannot read hardware description /tmp: /tmp is a directory, not a regular file"}}) {
     const Outcome atStart = run({"--hardware", c.file, "ei", kIdentities});
     EXPECT_EQ(atStart.exitCode, 1) << c.file;
     EXPECT_EQ(atStart.out, "");
