@@ -1,6 +1,10 @@
 // The process-wide sink registry and the default sink (file or standard error).
 #include "LogSink.h"
 
+#include "files/RegularFile.h"
+
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -52,12 +56,32 @@ class DefaultSink : public LogSink {
   std::FILE* target() {
     const char* name = std::getenv("ZEL_LOG_FILE");
     if (name == nullptr || *name == '\0') return stderr;
-    if (_file == nullptr || _fileName != name) {
+    if (_fileName != name) {
       closeFile();
-      _file = std::fopen(name, "a");
       _fileName = name;
+      _file = openLogFile(_fileName);
     }
     return _file != nullptr ? _file : stderr;
+  }
+
+  // The log file opened for appending, or null (after one line on standard error saying
+  // so) when it is refused or cannot be opened; a refused name is not tried again until
+  // ZEL_LOG_FILE changes.
+  static std::FILE* openLogFile(const std::string& name) {
+    std::string error;
+    const int fd = files::openRegularFileForAppend(name, error);
+    std::FILE* file = fd >= 0 ? ::fdopen(fd, "a") : nullptr;
+    if (fd >= 0 && file == nullptr) {
+      error = "cannot open " + name;
+      ::close(fd);
+    }
+    if (file == nullptr) {
+      const std::string line = isoTimeNow() + " WARN logger: log file not used, logging to " +
+                               "standard error: " + oneLine(error) + "\n";
+      std::fputs(line.c_str(), stderr);
+      std::fflush(stderr);
+    }
+    return file;
   }
 
   void closeFile() {

@@ -28,6 +28,8 @@ namespace {
 constexpr int kOk = 0;
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
+constexpr int kJsonIndent = 2;
+constexpr char kInterruptedText[] = "interrupted by SIGINT or SIGTERM";
 
 class UsageError : public std::runtime_error {
  public:
@@ -154,7 +156,13 @@ class Session {
   // Runs one command; returns its exit code.
   int execute(const std::vector<std::string>& words, bool inScript) {
     try {
-      return dispatch(words, inScript);
+      const int code = dispatch(words, inScript);
+      // 'run' ends on a signal by design; a script says so itself, before its next command.
+      if (_interrupted && !inScript && words[0] != "run" && words[0] != "script") {
+        error(kInterruptedText);
+        return kFailed;
+      }
+      return code;
     } catch (const UsageError& e) {
       error(e.what());
       if (!inScript) _err << "Try 'cimhost --help'.\n";
@@ -207,7 +215,7 @@ class Session {
     return kFailed;
   }
 
-  void printJson(const Json& j) { _out << j.dump(2) << "\n"; }
+  void printJson(const Json& j) { _out << dumpJson(j, kJsonIndent) << "\n"; }
 
   void printPaths(const Reply& reply) {
     if (_format == Format::Json) {
@@ -479,7 +487,7 @@ class Session {
           }
         },
         [&](std::mutex& printing) {
-          _scheduler.runRounds(rounds, [&](const WorkRun& run) {
+          _scheduler.runRounds(rounds, _interrupted, [&](const WorkRun& run) {
             std::lock_guard<std::mutex> lock(printing);
             if (_format == Format::Json) calls.push_back(runJson(run));
             ok = reportRun(run) && ok;
@@ -518,7 +526,7 @@ class Session {
           if (_format == Format::Json) {
             Json j = Json::object();
             j["indication"] = indicationJson(ind);
-            _out << j.dump() << "\n";
+            _out << dumpJson(j) << "\n";
           } else {
             printIndication(ind);
           }
@@ -531,7 +539,7 @@ class Session {
                                    if (_format == Format::Json) {
                                      Json j = Json::object();
                                      j["call"] = runJson(run);
-                                     _out << j.dump() << "\n";
+                                     _out << dumpJson(j) << "\n";
                                    }
                                    ok = reportRun(run) && ok;
                                    _out.flush();
@@ -680,12 +688,14 @@ class Session {
     std::istream& in = args[0] == "-" ? std::cin : file;
     int result = kOk;
     std::string line;
-    while (std::getline(in, line)) {
+    // A signal also ends a wait for the next line: its read is not restarted.
+    while (!_interrupted && std::getline(in, line) && !_interrupted) {
       const auto first = line.find_first_not_of(" \t\r");
       if (first == std::string::npos || line[first] == '#') continue;
       const auto last = line.find_last_not_of(" \t\r");
       const std::string command = line.substr(first, last - first + 1);
       _out << "> " << command << "\n";
+      _out.flush();  // seen as the command starts, also when it runs long
       int code = kOk;
       try {
         code = execute(splitCommandLine(command), true);
@@ -696,6 +706,10 @@ class Session {
       if (code != kOk) result = kFailed;
     }
     _out.flush();
+    if (_interrupted) {
+      error(std::string(kInterruptedText) + ": the script stopped before its next command");
+      return kFailed;
+    }
     return result;
   }
 

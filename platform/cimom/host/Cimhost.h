@@ -15,7 +15,9 @@ namespace cimom {
 
 class Cimhost {
  public:
-  // `interrupted` stops 'run' (cimhost sets it from SIGINT).
+  // `interrupted` (set from SIGINT and SIGTERM) stops every command: 'run' ends, 'work'
+  // starts no further round, a script runs no further command and exits 1, and any
+  // other command that saw it exits 1.
   Cimhost(std::ostream& out, std::ostream& err, const std::atomic<bool>& interrupted);
 
   // Runs cimhost with the words after the program name; returns the exit code:

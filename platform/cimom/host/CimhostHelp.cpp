@@ -238,6 +238,9 @@ Environment:
 Exit status:
   0 success; 1 a request failed (stderr: "error: CMPI status RC (NAME):
   MESSAGE") or a file could not be read; 2 a usage error.
+  SIGINT or SIGTERM stops any command: 'run' ends (exit 0), 'work' starts no
+  further round, a script runs no further command; they, and any other
+  command, then exit 1. A second signal ends cimhost at once.
 )";
 }
 

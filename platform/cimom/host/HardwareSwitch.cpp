@@ -1,39 +1,31 @@
 // Naming the hardware description in force (see HardwareSwitch.h).
 #include "HardwareSwitch.h"
 
+#include "files/RegularFile.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 namespace cimom {
 
 const char* const HardwareSwitch::kVariable = "ZEL_HARDWARE_DESCRIPTION";
 
-namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-}  // namespace
-
 std::string HardwareSwitch::read(const std::string& file) {
-  std::unique_ptr<std::FILE, FileCloser> f(std::fopen(file.c_str(), "rb"));
-  if (!f) {
-    throw Error("cannot read hardware description " + file + ": " + std::strerror(errno));
-  }
   std::string text;
-  char buffer[4096];
-  size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0) text.append(buffer, n);
-  if (std::ferror(f.get())) {
-    throw Error("cannot read hardware description " + file + ": " + std::strerror(errno));
+  std::string reason;
+  switch (files::readRegularFile(file, text, reason)) {
+    case files::ReadStatus::Read:
+      return text;
+    case files::ReadStatus::Missing:
+      reason = std::strerror(ENOENT);
+      break;
+    case files::ReadStatus::Failed:
+      break;
   }
-  return text;
+  throw Error("cannot read hardware description " + file + ": " + reason);
 }
 
 void HardwareSwitch::use(const std::string& file) {

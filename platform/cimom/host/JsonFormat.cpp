@@ -5,10 +5,68 @@
 #include "cimom/Text.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace cimom {
 
 namespace {
+
+const unsigned char kContinuationMask = 0xC0;
+const unsigned char kContinuationBits = 0x80;
+const std::size_t kEscapeBytes = 5;  // "\xHH" and its terminating NUL
+
+bool isContinuation(unsigned char byte) {
+  return (byte & kContinuationMask) == kContinuationBits;
+}
+
+// The length of the well-formed UTF-8 sequence starting at `at`, or 0 when there is none
+// (a stray continuation byte, an overlong form, a surrogate, a code point past U+10FFFF, a
+// sequence cut short).
+std::size_t sequenceLength(const std::string& text, std::size_t at) {
+  const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byteAt(at);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80;  // the range allowed for the second byte
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (at + length > text.size()) return 0;
+  const unsigned char second = byteAt(at + 1);
+  if (second < low || second > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (!isContinuation(byteAt(at + i))) return 0;
+  }
+  return length;
+}
+
+Json withValidStrings(const Json& j) {
+  if (j.is_string()) return validUtf8(j.get_ref<const std::string&>());
+  if (j.is_array()) {
+    Json list = Json::array();
+    for (const Json& element : j) list.push_back(withValidStrings(element));
+    return list;
+  }
+  if (j.is_object()) {
+    Json object = Json::object();
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      object[validUtf8(it.key())] = withValidStrings(it.value());
+    }
+    return object;
+  }
+  return j;
+}
 
 Json elementJson(const CMPIData& d) {
   if ((d.state & CMPI_nullValue) || d.type == CMPI_null) return nullptr;
@@ -115,6 +173,29 @@ Json valueJson(const CMPIData& d) {
     values.push_back(elementJson(ar->ft->getElementAt(ar, i, nullptr)));
   j["value"] = values;
   return j;
+}
+
+std::string validUtf8(const std::string& text) {
+  std::string result;
+  result.reserve(text.size());
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t length = sequenceLength(text, at);
+    if (length == 0) {
+      char escape[kEscapeBytes];
+      std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned char>(text[at]));
+      result += escape;
+      ++at;
+    } else {
+      result.append(text, at, length);
+      at += length;
+    }
+  }
+  return result;
+}
+
+std::string dumpJson(const Json& j, int indent) {
+  return withValidStrings(j).dump(indent);
 }
 
 }  // namespace cimom

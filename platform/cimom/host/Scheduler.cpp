@@ -131,13 +131,19 @@ std::vector<WorkRun> Scheduler::advanceTo(std::uint64_t time, const RunCallback&
 }
 
 std::vector<WorkRun> Scheduler::runRounds(unsigned n, const RunCallback& onRun) {
+  static const std::atomic<bool> never{false};
+  return runRounds(n, never, onRun);
+}
+
+std::vector<WorkRun> Scheduler::runRounds(unsigned n, const std::atomic<bool>& stop,
+                                          const RunCallback& onRun) {
   if (!_started) start();
   std::vector<size_t> order(_jobs.size());
   std::iota(order.begin(), order.end(), size_t{0});
   std::stable_sort(order.begin(), order.end(),
                    [&](size_t a, size_t b) { return _jobs[a].stagger < _jobs[b].stagger; });
   std::vector<WorkRun> runs;
-  for (unsigned round = 1; round <= n; ++round) {
+  for (unsigned round = 1; round <= n && !stop; ++round) {
     for (size_t index : order) {
       runs.push_back(run(index, round));
       if (onRun) onRun(runs.back());

@@ -47,12 +47,30 @@ int hexDigit(char c) {
   return -1;
 }
 
+// A CIM string ends at its first NUL: a value holding one would be cut there and could match
+// another instance's key.
+const char kNulInString[] = "a string cannot hold a NUL character (\\x00)";
+
+// `text` with each NUL written \\x00, so that a message quoting it is not cut there.
+std::string withVisibleNuls(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\0') {
+      out += "\\x00";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 // Reads the MOF string literal starting at s[pos] == '"'; pos ends after it.
 std::string readQuoted(const std::string& s, size_t& pos) {
   std::string out;
   ++pos;
   while (pos < s.size() && s[pos] != '"') {
     char c = s[pos++];
+    if (c == '\0') throw TextError(kNulInString);
     if (c != '\\') {
       out += c;
       continue;
@@ -87,6 +105,7 @@ std::string readQuoted(const std::string& s, size_t& pos) {
           ++digits;
         }
         if (digits == 0) throw TextError("\\x without hex digits");
+        if (value == 0) throw TextError(kNulInString);
         out += static_cast<char>(value);
         break;
       }
@@ -187,7 +206,7 @@ class PathParser {
 
  private:
   [[noreturn]] void fail(const std::string& what) const {
-    throw TextError("invalid object path '" + _s + "': " + what + " at offset " +
+    throw TextError("invalid object path '" + withVisibleNuls(_s) + "': " + what + " at offset " +
                     std::to_string(_pos));
   }
 
@@ -427,6 +446,7 @@ TypedValue parseTypedValue(const CMPIBroker* mb, const std::string& assignment) 
     size_t pos = 0;
     text = readQuoted(text, pos);
   }
+  if (text.find('\0') != std::string::npos) throw TextError(kNulInString);
   auto bad = [&](const std::string& what) -> TextError {
     return TextError("invalid " + type + " value '" + text + "' for " + tv.name +
                      (what.empty() ? "" : ": " + what));

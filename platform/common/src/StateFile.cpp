@@ -1,5 +1,7 @@
 #include "StateFile.h"
 
+#include "files/RegularFile.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -103,26 +105,15 @@ bool ensureDirectory(const std::string& directory, std::string& error) {
 }
 
 ReadStatus readFile(const std::string& path, std::string& contents, std::string& error) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) {
-    if (errno == ENOENT) return ReadStatus::Missing;
-    error = describe("cannot open", path, errno);
-    return ReadStatus::Failed;
+  switch (files::readRegularFile(path, contents, error)) {
+    case files::ReadStatus::Read:
+      return ReadStatus::Read;
+    case files::ReadStatus::Missing:
+      return ReadStatus::Missing;
+    case files::ReadStatus::Failed:
+      break;
   }
-  std::string text;
-  std::vector<char> buffer(4096);
-  for (;;) {
-    const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      error = describe("cannot read", path, errno);
-      return ReadStatus::Failed;
-    }
-    if (got == 0) break;
-    text.append(buffer.data(), static_cast<std::size_t>(got));
-  }
-  contents.swap(text);
-  return ReadStatus::Read;
+  return ReadStatus::Failed;
 }
 
 bool writeAtomically(const std::string& path, const std::string& contents, std::string& error) {

@@ -22,7 +22,8 @@ bool ensureDirectory(const std::string& directory, std::string& error);
 
 enum class ReadStatus { Read, Missing, Failed };
 
-// The whole contents of the file at `path`.
+// The whole contents of the file at `path`: a regular file of at most files::kMaxFileBytes
+// (anything else is refused with Failed, without blocking or reading it).
 ReadStatus readFile(const std::string& path, std::string& contents, std::string& error);
 
 // Replaces the file at `path` with `contents` (mode 0644) as described above.

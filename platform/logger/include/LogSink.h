@@ -2,7 +2,9 @@
 //
 // One sink is installed for the whole process. The default sink appends one line
 // per call, "<ISO time> <LEVEL> <source>: <text>", to the file named by the
-// environment variable ZEL_LOG_FILE, or to standard error when it is unset.
+// environment variable ZEL_LOG_FILE, or to standard error when it is unset. A log file
+// that is not a regular file (a FIFO, a device, a directory) or already holds more than
+// 64 MiB is refused: the sink says so in one line on standard error and logs there.
 // Sinks are called one at a time (under one process-wide lock), so a sink never
 // sees two records at once and lines are never interleaved. An installed sink is
 // owned by whoever installed it and must stay alive until it is uninstalled.

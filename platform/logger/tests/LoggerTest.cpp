@@ -1,9 +1,12 @@
 // Tests of Logger, the capture sink and the default file sink.
 #include "LogCapture.h"
 #include "Logger.h"
+#include "files/RegularFile.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
@@ -108,6 +111,50 @@ TEST_F(LogFileTest, DefaultSinkAppendsIsoTimeLevelSourceAndText) {
       R"(^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}Z WARN ZELMPLite: disk A1 gone$)");
   EXPECT_TRUE(std::regex_match(got[0], warnLine)) << got[0];
   EXPECT_NE(got[1].find(" ERROR ZELMPLite: multi line"), std::string::npos) << got[1];
+}
+
+// A log file that is not a regular file, or is already above the size limit, never blocks
+// or takes the records: one line on standard error says so and the records go there.
+TEST(LogFileRefused, FallsBackToStandardErrorWithOneLine) {
+  char pattern[] = "/tmp/zel_logger_refused_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string dir = pattern;
+  const std::string fifo = dir + "/fifo";
+  const std::string oversized = dir + "/oversized";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int fd = open(oversized.c_str(), O_WRONLY | O_CREAT, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(ftruncate(fd, files::kMaxFileBytes + 1), 0);
+  close(fd);
+  struct Case {
+    std::string path;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {{fifo, "is a FIFO"},
+                                   {"/dev/zero", "is a character device"},
+                                   {dir, "is a directory"},
+                                   {oversized, "more than the limit"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    setenv("ZEL_LOG_FILE", c.path.c_str(), 1);
+    testing::internal::CaptureStderr();
+    Logger log("ZELTest");
+    log.warn("first");
+    log.warn("second");
+    const std::string err = testing::internal::GetCapturedStderr();
+    unsetenv("ZEL_LOG_FILE");
+    const std::string notice = "log file not used, logging to standard error: " + c.path;
+    const std::string::size_type at = err.find(notice);
+    ASSERT_NE(at, std::string::npos) << err;
+    EXPECT_EQ(err.find(notice, at + 1), std::string::npos) << "said more than once: " << err;
+    EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+    EXPECT_NE(err.find("WARN ZELTest: first"), std::string::npos) << err;
+    EXPECT_NE(err.find("WARN ZELTest: second"), std::string::npos) << err;
+  }
+  struct stat info;
+  ASSERT_EQ(stat(oversized.c_str(), &info), 0);
+  EXPECT_EQ(info.st_size, files::kMaxFileBytes + 1) << "the oversized log file was appended to";
+  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 TEST_F(LogFileTest, ConcurrentCallsWriteWholeLines) {

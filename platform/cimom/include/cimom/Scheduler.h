@@ -72,6 +72,9 @@ class Scheduler {
   // Runs n rounds now, leaving the clock alone: each round runs every job once,
   // in order of stagger (ties in registration order).
   std::vector<WorkRun> runRounds(unsigned n, const RunCallback& onRun = {});
+  // The same, but no further round starts once `stop` is true.
+  std::vector<WorkRun> runRounds(unsigned n, const std::atomic<bool>& stop,
+                                 const RunCallback& onRun);
 
   // Advances the clock by the wall clock until `limit` has passed (zero: no
   // limit) or `stop` becomes true; checks `stop` at least every 100 ms.

@@ -1,5 +1,6 @@
 // The cimhost program, run as a subprocess against the test provider.
 #include "Cimhost.h"
+#include "JsonFormat.h"
 #include "TestDefinitions.h"
 
 #include <hw/HardwareDescription.h>
@@ -8,9 +9,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -297,6 +303,171 @@ TEST(Cimhost, PrintsJson) {
   EXPECT_THAT(failed.err, HasSubstr("CMPI status 6"));
 }
 
+// Bytes that are not UTF-8 in a value are written as \xHH in valid JSON; cimhost never
+// aborts on them.
+TEST(Cimhost, JsonWritesBytesThatAreNotUtf8Escaped) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string printed;
+  };
+  const std::vector<Case> cases = {
+      {"plain", "host", "host"},
+      {"well-formed", "gr\xC3\xBC\xC3\x9F \xE2\x82\xAC \xF0\x9F\x98\x80",
+       "gr\xC3\xBC\xC3\x9F \xE2\x82\xAC \xF0\x9F\x98\x80"},
+      {"stray byte", "host\xFF", "host\\xFF"},
+      {"lone continuation",
+       "a\x80"
+       "b",
+       "a\\x80b"},
+      {"overlong", "\xC0\xAF", "\\xC0\\xAF"},
+      {"surrogate", "\xED\xA0\x80", "\\xED\\xA0\\x80"},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
+      {"cut short", "ab\xE2\x82", "ab\\xE2\\x82"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(cimom::validUtf8(c.text), c.printed);
+    const Outcome o = run({"--format", "json", "cm", kAlpha, "Echo", "S=string:" + c.text});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(Json::parse(o.out)["outArgs"]["S"]["value"], c.printed);
+  }
+  EXPECT_EQ(cimom::dumpJson(cimom::Json{{"k\xFF", {"v\xFE"}}}), R"({"k\\xFF":["v\\xFE"]})");
+}
+
+// A key value with an embedded NUL is refused, not cut to "alpha" and matched.
+TEST(Cimhost, KeyValueWithANulIsRefused) {
+  const Outcome o = run({"gi", R"(root/test:TST_Widget.Name="alpha\x00x")"});
+  EXPECT_NE(o.exitCode, 0);
+  EXPECT_EQ(o.out, "");
+  EXPECT_THAT(o.err, HasSubstr("a string cannot hold a NUL character"));
+}
+
+// cimhost run as a child with pipes on its standard input and output, so that a test can
+// wait for a point in its output and signal it there.
+class Child {
+ public:
+  explicit Child(const std::vector<std::string>& args) {
+    int in[2];
+    int out[2];
+    if (::pipe(in) != 0 || ::pipe(out) != 0) return;
+    _pid = ::fork();
+    if (_pid == 0) {
+      ::dup2(in[0], STDIN_FILENO);
+      ::dup2(out[1], STDOUT_FILENO);
+      ::freopen(_err.path().c_str(), "w", stderr);
+      ::close(in[1]);
+      ::close(out[0]);
+      std::vector<std::string> words = {CIMHOST_EXE, "--registration", TEST_REGISTRATION,
+                                        "--libdir", TEST_PROVIDER_DIR};
+      words.insert(words.end(), args.begin(), args.end());
+      std::vector<char*> argv;
+      for (std::string& word : words) argv.push_back(word.data());
+      argv.push_back(nullptr);
+      ::execv(CIMHOST_EXE, argv.data());
+      ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    _in = in[1];
+    _out = out[0];
+  }
+  ~Child() {
+    if (_in >= 0) ::close(_in);
+    if (_out >= 0) ::close(_out);
+    if (_pid > 0 && !_reaped) {
+      ::kill(_pid, SIGKILL);
+      ::waitpid(_pid, nullptr, 0);
+    }
+  }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+
+  bool started() const { return _pid > 0; }
+  void write(const std::string& text) { (void)!::write(_in, text.data(), text.size()); }
+  void signal(int signalNumber) { ::kill(_pid, signalNumber); }
+
+  // Reads the output until it holds `text`; false after `kWaitMillis`.
+  bool waitFor(const std::string& text) {
+    for (int waited = 0; _output.find(text) == std::string::npos; waited += kPollMillis) {
+      if (waited >= kWaitMillis || !readSome()) return false;
+    }
+    return true;
+  }
+
+  // The exit code, reading the rest of the output; -1 when it does not end in time.
+  int exitCode() {
+    while (readSome()) {
+    }
+    for (int waited = 0; waited < kWaitMillis; waited += kPollMillis) {
+      int status = 0;
+      if (::waitpid(_pid, &status, WNOHANG) == _pid) {
+        _reaped = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      ::usleep(kPollMillis * 1000);
+    }
+    return -1;
+  }
+
+  const std::string& output() const { return _output; }
+  std::string errors() const { return slurp(_err.path()); }
+
+ private:
+  static constexpr int kPollMillis = 20;
+  static constexpr int kWaitMillis = 10000;
+
+  // Reads what is there within one poll interval; false at the end of the output.
+  bool readSome() {
+    pollfd ready{_out, POLLIN, 0};
+    if (::poll(&ready, 1, kPollMillis) <= 0) return true;
+    char buffer[4096];
+    const ssize_t got = ::read(_out, buffer, sizeof buffer);
+    if (got <= 0) return false;
+    _output.append(buffer, static_cast<std::size_t>(got));
+    return true;
+  }
+
+  TempFile _err;
+  pid_t _pid = -1;
+  int _in = -1;
+  int _out = -1;
+  bool _reaped = false;
+  std::string _output;
+};
+
+// SIGINT and SIGTERM stop a script before its next command, whether it waits for its next
+// line or is inside a long command, and the script exits 1 saying why.
+TEST(Cimhost, ScriptStopsOnASignalBeforeItsNextCommand) {
+  TempFile runThenGet(std::string("run\ngi ") + kAlpha + "\n");
+  struct Case {
+    const char* name;
+    int signalNumber;
+    std::vector<std::string> args;
+    std::string waitFor;  // the output seen before the signal
+  };
+  const std::vector<Case> cases = {
+      {"SIGTERM waiting for a line", SIGTERM, {"script", "-"}, "Name = \"alpha\""},
+      {"SIGINT waiting for a line", SIGINT, {"script", "-"}, "Name = \"alpha\""},
+      {"SIGTERM inside run", SIGTERM, {"script", runThenGet.path()}, "> run"},
+      {"SIGINT inside run", SIGINT, {"script", runThenGet.path()}, "> run"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Child child(c.args);
+    ASSERT_TRUE(child.started());
+    child.write(std::string("gi ") + kAlpha + "\n");
+    ASSERT_TRUE(child.waitFor(c.waitFor)) << child.output();
+    child.signal(c.signalNumber);
+    child.write(std::string("ein root/test:TST_Widget\n"));
+    EXPECT_EQ(child.exitCode(), 1) << child.output();
+    EXPECT_THAT(child.output(), Not(HasSubstr("> ein")));
+    EXPECT_THAT(child.output(), Not(HasSubstr("> gi root/test:TST_Widget.Name=\"alpha\"\n> gi")));
+    EXPECT_THAT(child.errors(), HasSubstr("interrupted by SIGINT or SIGTERM: the script stopped "
+                                          "before its next command"));
+  }
+}
+
 TEST(Cimhost, ScriptKeepsStateAndGoesOnAfterAFailure) {
   TempFile script(
       "# modify, then read back\n"
@@ -549,6 +720,40 @@ TEST(CimhostHardware, CommandSwitchesDescriptionsBetweenCommands) {
   EXPECT_EQ(sample, Json::parse(R"({"hardware": null})"));
 }
 
+// A FIFO, a device, a directory or an oversized file named with --hardware or the script
+// command hardware is refused at once with the reason, never a hang or a read without end.
+TEST(CimhostHardware, FilesThatAreNotSmallRegularFilesAreRefused) {
+  char pattern[] = "/tmp/cimhost_refused_XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::string dir = pattern;
+  const std::string fifo = dir + "/fifo";
+  const std::string oversized = dir + "/oversized.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int fd = ::open(oversized.c_str(), O_WRONLY | O_CREAT, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ftruncate(fd, std::int64_t{64} * 1024 * 1024 + 1), 0);
+  ::close(fd);
+  struct Case {
+    std::string path;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {{fifo, "is a FIFO, not a regular file"},
+                                   {"/dev/zero", "is a character device, not a regular file"},
+                                   {dir, "is a directory, not a regular file"},
+                                   {oversized, "more than the limit of 67108864"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const Outcome option = run({"--hardware", c.path, "indications"});
+    EXPECT_EQ(option.exitCode, 1);
+    EXPECT_THAT(option.err, HasSubstr("cannot read hardware description " + c.path));
+    EXPECT_THAT(option.err, HasSubstr(c.reason));
+    const Outcome command = run({"script", "-"}, "hardware " + c.path + "\n");
+    EXPECT_EQ(command.exitCode, 1);
+    EXPECT_THAT(command.err, HasSubstr(c.reason));
+  }
+  std::system(("rm -rf '" + dir + "'").c_str());
+}
+
 TEST(CimhostHardware, AFileThatCannotBeUsedIsAClearErrorAndChangesNothing) {
   TempFile good(imagesDescription({"HVX 8.0.2"}));
   TempFile broken("{\"hypervisor\": ");
@@ -561,7 +766,8 @@ TEST(CimhostHardware, AFileThatCannotBeUsedIsAClearErrorAndChangesNothing) {
              "cannot read hardware description /nonexistent/server.json: "
              "No such file or directory"},
         Case{broken.path(), "hardware description " + broken.path() + " is not JSON: "},
-        Case{"/tmp", "cannot read hardware description /tmp: Is a directory"}}) {
+        Case{"/tmp",
+             "cannot read hardware description /tmp: /tmp is a directory, not a regular file"}}) {
     const Outcome atStart = run({"--hardware", c.file, "ei", kIdentities});
     EXPECT_EQ(atStart.exitCode, 1) << c.file;
     EXPECT_EQ(atStart.out, "");

@@ -117,6 +117,32 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{"V=datetime:00000001020304.000000:000", "datetime", "\"00000001020304.000000:000\""},
         Typed{"V=ref:root/test:W.Name=\"a\"", "ref", "\"root/test:W.Name=\\\"a\\\"\""}));
 
+// A NUL, written \x00 or given raw, would cut the key where CMPI makes a C string of it and
+// match another instance: every such value is refused with the reason.
+TEST_F(TextTest, StringsHoldingANulAreRefused) {
+  using namespace std::string_literals;
+  CallScope scope;
+  const std::string paths[] = {
+      R"(root/test:W.Name="alpha\x00beta")",  R"(root/test:W.Name="\x0")",
+      R"(root/test:W.Name="a",Other="\x00")", R"(root/test:L.Ref="root/test:W.Name=\"a\x00\"")",
+      "root/test:W.Name=\"alpha\0beta\""s,
+  };
+  for (const std::string& text : paths) {
+    SCOPED_TRACE(text);
+    try {
+      parse(text);
+      ADD_FAILURE() << "accepted";
+    } catch (const TextError& e) {
+      EXPECT_NE(std::string(e.what()).find("NUL"), std::string::npos) << e.what();
+    }
+  }
+  const std::string values[] = {R"(V=string:"a\x00")", "V=string:a\0b"s, "V=string:\"a\0\""s};
+  for (const std::string& text : values) {
+    SCOPED_TRACE(text);
+    EXPECT_THROW(parseTypedValue(mb(), text), TextError);
+  }
+}
+
 class BadTypedValue : public TextTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(BadTypedValue, IsRejected) {

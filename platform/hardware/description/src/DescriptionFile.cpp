@@ -2,14 +2,13 @@
 
 #include "DescriptionText.h"
 #include "Logger.h"
+#include "files/RegularFile.h"
 
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 namespace hw {
 namespace {
@@ -23,19 +22,16 @@ std::int64_t wallClockSeconds() {
 }
 
 bool readWholeFile(const std::string& path, std::string& text, std::string& reason) {
-  std::ifstream in(path, std::ios::in | std::ios::binary);
-  if (!in) {
-    reason = std::strerror(errno);
-    return false;
+  switch (files::readRegularFile(path, text, reason)) {
+    case files::ReadStatus::Read:
+      return true;
+    case files::ReadStatus::Missing:
+      reason = std::strerror(ENOENT);
+      return false;
+    case files::ReadStatus::Failed:
+      return false;
   }
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) {
-    reason = "read error";
-    return false;
-  }
-  text = content.str();
-  return true;
+  return false;
 }
 
 }  // namespace

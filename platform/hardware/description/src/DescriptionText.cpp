@@ -29,6 +29,60 @@ bool checkDocument(const nlohmann::json& document, std::string& reason) {
   return true;
 }
 
+// A member name as a JSON pointer token, with a NUL shown as \\u0000.
+std::string pointerToken(const std::string& name) {
+  std::string token;
+  for (const char c : name) {
+    if (c == '~') {
+      token += "~0";
+    } else if (c == '/') {
+      token += "~1";
+    } else if (c == '\0') {
+      token += "\\u0000";
+    } else {
+      token += c;
+    }
+  }
+  return token;
+}
+
+// The place of the first string (value or member name) holding a NUL character, as a JSON
+// pointer; false when there is none. A NUL would cut the string where a C string is made of
+// it, so that a key would silently match another instance.
+bool findNul(const nlohmann::json& value, const std::string& place, std::string& found) {
+  const auto holdsNul = [](const std::string& text) {
+    return text.find('\0') != std::string::npos;
+  };
+  if (value.is_string()) {
+    if (!holdsNul(value.get_ref<const std::string&>())) return false;
+    found = place;
+    return true;
+  }
+  if (value.is_array()) {
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      if (findNul(value[i], place + "/" + std::to_string(i), found)) return true;
+    }
+    return false;
+  }
+  if (!value.is_object()) return false;
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    const std::string member = place + "/" + pointerToken(it.key());
+    if (holdsNul(it.key())) {
+      found = member;
+      return true;
+    }
+    if (findNul(it.value(), member, found)) return true;
+  }
+  return false;
+}
+
+bool checkNoNul(const nlohmann::json& document, std::string& reason) {
+  std::string place;
+  if (!findNul(document, "", place)) return true;
+  reason = "the string at " + place + " holds a NUL character (\\u0000)";
+  return false;
+}
+
 }  // namespace
 
 bool DescriptionText::parse(const std::string& text, nlohmann::json& document,
@@ -41,6 +95,7 @@ bool DescriptionText::parse(const std::string& text, nlohmann::json& document,
     return false;
   }
   if (!checkDocument(parsed, reason)) return false;
+  if (!checkNoNul(parsed, reason)) return false;
   document = std::move(parsed);
   return true;
 }

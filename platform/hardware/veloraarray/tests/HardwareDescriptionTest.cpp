@@ -3,9 +3,17 @@
 #include "StorageTestSupport.h"
 #include "VeloraArrayFunctions.h"
 
+#include "files/RegularFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -105,6 +113,34 @@ TEST_F(HardwareDescriptionLoaderTest, RejectedDocumentsLeaveThePreviousInForce) 
   }
 }
 
+// A string holding \u0000 would be cut where a C string is made of it (a serial number
+// matching another controller's): the description is refused, naming the place.
+TEST_F(HardwareDescriptionLoaderTest, StringsHoldingANulAreRefused) {
+  hw::HardwareDescription::setTextForTests(R"({"dataStore": {}})");
+  const hw::DescriptionSnapshot good = hw::HardwareDescription::current(logger);
+  struct Case {
+    const char* text;
+    const char* place;
+  };
+  const Case cases[] = {
+      {R"({"storage": {"controllers": [{"serialNumber": "P1\u0000X"}]}})",
+       "/storage/controllers/0/serialNumber"},
+      {R"({"computerSystem": {"name": "\u0000"}})", "/computerSystem/name"},
+      {R"({"storage": {"controllers": [{"tags": ["a", "b\u0000"]}]}})",
+       "/storage/controllers/0/tags/1"},
+      {R"({"dataStore": {"a\u0000b": 1}})", "/dataStore/a\\u0000b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    log.clear();
+    hw::HardwareDescription::setTextForTests(c.text);
+    EXPECT_EQ(hw::HardwareDescription::current(logger).document, good.document);
+    EXPECT_EQ(log.count(LogLevel::Error,
+                        std::string("the string at ") + c.place + " holds a NUL character"),
+              1u);
+  }
+}
+
 TEST_F(HardwareDescriptionLoaderTest, CommentsAndUnknownSectionsAreAccepted) {
   hw::HardwareDescription::setTextForTests(
       "{ /* a test */ \"schema\": 1, \"hypervisor\": [1, 2], // end\n \"dataStore\": {} }");
@@ -125,6 +161,43 @@ TEST_F(HardwareDescriptionLoaderTest, FileNamedButMissingAtStartGivesAnEmptyDesc
   EXPECT_EQ(log.count(LogLevel::Error, file.path() + " cannot be read"), 1u);
   file.write(R"({"dataStore": {"available": false}})");
   EXPECT_TRUE((*hw::HardwareDescription::current(logger).document).contains("dataStore"));
+}
+
+// A description named by ZEL_HARDWARE_DESCRIPTION that is not a regular file, or is above the
+// size limit, is refused at once (never a hang in open, never a read without end), logged
+// once, and the empty description serves.
+TEST_F(HardwareDescriptionLoaderTest, FilesThatAreNotSmallRegularFilesAreRefused) {
+  char pattern[] = "/tmp/zel-description-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::string dir = pattern;
+  const std::string fifo = dir + "/fifo";
+  const std::string oversized = dir + "/oversized.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int fd = ::open(oversized.c_str(), O_WRONLY | O_CREAT, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ftruncate(fd, files::kMaxFileBytes + 1), 0);
+  ::close(fd);
+  struct Case {
+    std::string path;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {{fifo, "is a FIFO, not a regular file"},
+                                   {"/dev/zero", "is a character device, not a regular file"},
+                                   {dir, "is a directory, not a regular file"},
+                                   {oversized, "more than the limit of 67108864"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    log.clear();
+    ::setenv("ZEL_HARDWARE_DESCRIPTION", c.path.c_str(), 1);
+    hw::HardwareDescription::resetForTests();
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(*hw::HardwareDescription::current(logger).document, nlohmann::json::object());
+    }
+    EXPECT_EQ(log.count(LogLevel::Error, c.path + " cannot be read"), 1u);
+    EXPECT_EQ(log.count(LogLevel::Error, c.reason), 1u);
+  }
+  ::unsetenv("ZEL_HARDWARE_DESCRIPTION");
+  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 TEST_F(HardwareDescriptionLoaderTest, EnvironmentVariableSwitchesBetweenFiles) {
@@ -157,7 +230,7 @@ TEST_F(HardwareDescriptionLoaderTest, EmbeddedSampleStorageLoads) {
   hw::HardwareDescription::resetForTests();
   const nlohmann::json sample =
       nlohmann::json::parse(hw::HardwareDescription::sampleText(), nullptr, true, true);
-  if (!sample.contains("storage")) GTEST_SKIP() << "the sample has no storage section yet";
+  ASSERT_TRUE(sample.contains("storage")) << "the sample has lost its storage section";
   std::unique_ptr<InternalVeloraArrayControllerMRA> source(
       internalVeloraArrayControllerMRAFactory(logger));
   std::size_t controllers = 0;
