@@ -1,0 +1,328 @@
+// The road benchmark: the three provider libraries loaded through the test
+// object manager on generated servers of 1 to 512 controllers (16 disks, two
+// logical drives and two enclosures each) and on one server of 8 controllers
+// with 2,048 disks, against the floor: the same object manager serving an
+// equally sized answer from a trivial provider (FloorProvider.c).
+//
+// Each size runs in a child process of its own, so that its peak resident size
+// is its own. Run by scripts/bench, never by the tests:
+//   zel_roadbench            1 to 128 controllers
+//   zel_roadbench --large    also 256 and 512 controllers and the 2,048-disk server
+#include "RoadHardware.h"
+
+#include "cimom/Handles.h"
+#include "cimom/ObjectManager.h"
+#include "cimom/Registration.h"
+#include "cimom/Scheduler.h"
+#include "cimom/Text.h"
+
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kDisksPerController = 16;
+constexpr int kWideControllers = 8;
+constexpr int kWideDisks = 2048;
+const char* const kFloorClass = "ZEL_BenchFloor";
+const char* const kFloorNamespace = "root/nvt";
+const char* const kComputerSystem = "ZEL_ComputerSystem";
+const char* const kIndicationClasses[] = {"ZEL_VeloraArrayIndication", "ZEL_BaseServerIndication",
+                                          "ZEL_MPIndication"};
+
+struct Size {
+  int controllers;
+  int disksPerController;
+};
+
+// What one size measured, in seconds and kilobytes; handed from the child as raw bytes.
+struct Row {
+  int controllers = 0;
+  int disks = 0;
+  double load = 0;
+  double enumerate = 0;
+  double associations = 0;
+  double quietRound = 0;
+  double changedRound = 0;
+  double changedRoundSubscribed = 0;
+  double floor = 0;
+  long instances = 0;
+  long properties = 0;
+  long walked = 0;
+  long indications = 0;
+  long maxRssKb = 0;
+  bool ok = false;
+};
+
+double since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string scratchDir(const Size& size) {
+  const char* tmp = getenv("TMPDIR");
+  const std::string dir = std::string(tmp && *tmp ? tmp : "/tmp") + "/zel-roadbench-" +
+                          std::to_string(getpid()) + "-" + std::to_string(size.controllers);
+  mkdir(dir.c_str(), 0700);
+  return dir;
+}
+
+cimom::PathPtr classPath(cimom::ObjectManager& om, const std::string& ns,
+                         const std::string& className) {
+  return cimom::PathPtr(cimom::parseObjectPath(om.broker(), ns + ":" + className, true));
+}
+
+// Enumerates every instance class in every namespace it is registered in,
+// the floor's aside; counts instances and properties.
+void enumerateAll(cimom::ObjectManager& om, Row& row) {
+  for (const cimom::RegisteredClass& registered : om.registration()) {
+    if (registered.className == kFloorClass) continue;
+    for (const std::string& ns : registered.namespaces) {
+      cimom::CallScope scope;
+      const cimom::Reply reply = om.enumerateInstances(classPath(om, ns, registered.className).get());
+      for (const CMPIInstance* instance : reply.instances()) {
+        ++row.instances;
+        row.properties += instance->ft->getPropertyCount(instance, nullptr);
+      }
+    }
+  }
+}
+
+// Associator and reference names of every instance reached from the computer
+// system, each instance asked once.
+void walkAssociations(cimom::ObjectManager& om, Row& row) {
+  std::set<std::string> seen;
+  std::deque<std::string> todo;
+  {
+    cimom::CallScope scope;
+    const cimom::Reply systems =
+        om.enumerateInstanceNames(classPath(om, kFloorNamespace, kComputerSystem).get());
+    for (const CMPIObjectPath* op : systems.paths()) todo.push_back(cimom::formatObjectPath(op));
+  }
+  seen.insert(todo.begin(), todo.end());
+  while (!todo.empty()) {
+    const std::string from = todo.front();
+    todo.pop_front();
+    cimom::CallScope scope;
+    const cimom::PathPtr path(cimom::parseObjectPath(om.broker(), from, true));
+    const cimom::Reply associated = om.associatorNames(path.get());
+    om.referenceNames(path.get());
+    ++row.walked;
+    for (const CMPIObjectPath* op : associated.paths()) {
+      std::string text = cimom::formatObjectPath(op);
+      if (seen.insert(text).second) todo.push_back(std::move(text));
+    }
+  }
+}
+
+void subscribe(cimom::ObjectManager& om, long& count) {
+  for (const char* className : kIndicationClasses) {
+    om.enableIndications(classPath(om, kFloorNamespace, className).get());
+  }
+  om.addIndicationListener([&count](const cimom::Indication&) { ++count; });
+}
+
+double timeRound(cimom::Scheduler& scheduler) {
+  const auto start = std::chrono::steady_clock::now();
+  scheduler.runRounds(1);
+  return since(start);
+}
+
+Row measure(const Size& size) {
+  Row row;
+  row.controllers = size.controllers;
+  row.disks = size.controllers * size.disksPerController;
+  const std::string dir = scratchDir(size);
+  const std::string description = dir + "/server.json";
+  setenv("ZEL_LOG_FILE", (dir + "/log").c_str(), 1);
+  setenv("ZEL_STATE_DIR", dir.c_str(), 1);
+  setenv("ZEL_HOSTNAME", "benchhost", 1);
+  setenv("ZEL_HARDWARE_DESCRIPTION", description.c_str(), 1);
+  const roadbench::RoadHardware hardware(ROAD_SAMPLE_SERVER);
+  roadbench::RoadHardware::write(hardware.server(size.controllers, size.disksPerController, false),
+                                 description);
+
+  auto start = std::chrono::steady_clock::now();
+  std::vector<std::string> schema = {ROAD_SCHEMA_FILES};
+  schema.push_back(ROAD_FLOOR_MOF);
+  cimom::Registration registration = cimom::loadRegistration(ROAD_REGISTRATION, schema);
+  cimom::RegisteredClass floor;
+  floor.className = kFloorClass;
+  floor.provider = "BenchFloor";
+  floor.location = "zel_roadbench_floor";
+  floor.types = {cimom::MIType::Instance};
+  floor.namespaces = {kFloorNamespace};
+  registration.classes.push_back(floor);
+  cimom::ObjectManager::Options options;
+  options.registration = std::move(registration.classes);
+  options.schema = registration.schema;
+  options.libraryDirs = {ROAD_LIBRARY_DIR};
+  cimom::ObjectManager om(std::move(options));
+  cimom::Scheduler scheduler(om);
+  scheduler.start();
+  row.load = since(start);
+
+  start = std::chrono::steady_clock::now();
+  enumerateAll(om, row);
+  row.enumerate = since(start);
+
+  start = std::chrono::steady_clock::now();
+  walkAssociations(om, row);
+  row.associations = since(start);
+
+  scheduler.runRounds(1);  // the first round notes the state every later one compares with
+  row.quietRound = timeRound(scheduler);
+
+  roadbench::RoadHardware::write(hardware.server(size.controllers, size.disksPerController, true),
+                                 description);
+  row.changedRound = timeRound(scheduler);
+  om.clearIndications();
+
+  subscribe(om, row.indications);
+  roadbench::RoadHardware::write(hardware.server(size.controllers, size.disksPerController, false),
+                                 description);
+  row.changedRoundSubscribed = timeRound(scheduler);
+  om.clearIndications();
+
+  setenv("ZEL_BENCH_FLOOR_INSTANCES", std::to_string(row.instances).c_str(), 1);
+  start = std::chrono::steady_clock::now();
+  {
+    cimom::CallScope scope;
+    om.enumerateInstances(classPath(om, kFloorNamespace, kFloorClass).get());
+  }
+  row.floor = since(start);
+
+  struct rusage usage {};
+  getrusage(RUSAGE_SELF, &usage);
+  row.maxRssKb = usage.ru_maxrss;
+  om.unload();
+  std::remove(description.c_str());
+  std::remove((dir + "/log").c_str());
+  rmdir(dir.c_str());
+  row.ok = true;
+  return row;
+}
+
+// Runs measure() in a child process; a row with ok false when it failed.
+Row measureApart(const Size& size) {
+  int fds[2];
+  if (pipe(fds) != 0) return Row{};
+  const pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    Row row;
+    try {
+      row = measure(size);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%d controllers: %s\n", size.controllers, e.what());
+    }
+    const ssize_t written = write(fds[1], &row, sizeof row);
+    _exit(written == static_cast<ssize_t>(sizeof row) ? 0 : 1);
+  }
+  close(fds[1]);
+  Row row;
+  const ssize_t got = read(fds[0], &row, sizeof row);
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (got != static_cast<ssize_t>(sizeof row)) row = Row{};
+  return row;
+}
+
+double us(double seconds) { return seconds * 1e6; }
+
+void printRow(const Row& r) {
+  const double requests = r.enumerate + r.associations;
+  std::printf(
+      "%5d %6d %8.1f %9.1f %9.1f %9.1f %9.1f %9.1f %8.2f %6.2f %7.1f %7.1f %7.1f %7.1f %6.1f\n",
+      r.controllers, r.disks, r.load * 1e3, r.enumerate * 1e3, r.associations * 1e3,
+      r.quietRound * 1e3, r.changedRound * 1e3, r.changedRoundSubscribed * 1e3, r.floor * 1e3,
+      r.floor > 0 ? r.enumerate / r.floor : 0.0, us(requests) / r.controllers,
+      us(r.quietRound) / r.controllers, us(r.changedRound) / r.disks,
+      us(r.changedRoundSubscribed) / r.disks, r.maxRssKb / 1024.0);
+}
+
+// Compares the per-controller cost of the largest size with a middle one.
+void printGrowth(const std::vector<Row>& rows) {
+  std::vector<Row> even;
+  for (const Row& r : rows) {
+    if (r.ok && r.disks == r.controllers * kDisksPerController) even.push_back(r);
+  }
+  if (even.size() < 3) return;
+  const Row& middle = even[even.size() / 2];
+  const Row& largest = even.back();
+  auto perController = [](const Row& r, double seconds) { return seconds / r.controllers; };
+  struct Cost {
+    const char* name;
+    double Row::*field;
+  };
+  const Cost costs[] = {{"load", &Row::load},
+                        {"enumerate", &Row::enumerate},
+                        {"associations", &Row::associations},
+                        {"quiet round", &Row::quietRound},
+                        {"changed round", &Row::changedRound},
+                        {"changed round, subscribed", &Row::changedRoundSubscribed}};
+  constexpr double kLinearWithin = 1.5;  // a per-controller cost that grows more is not linear
+  std::printf("\ngrowth from %d to %d controllers (per-controller cost, largest / middle):\n",
+              middle.controllers, largest.controllers);
+  for (const Cost& cost : costs) {
+    const double a = perController(middle, middle.*cost.field);
+    const double b = perController(largest, largest.*cost.field);
+    const double ratio = a > 0 ? b / a : 0;
+    std::printf("  %-27s %6.2f  %s\n", cost.name, ratio,
+                ratio <= kLinearWithin ? "linear" : "NOT linear");
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool large = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--large") == 0) {
+      large = true;
+    } else {
+      std::fprintf(stderr, "usage: %s [--large]\n", argv[0]);
+      return 2;
+    }
+  }
+  std::vector<Size> sizes;
+  for (int n : {1, 4, 16, 64, 128}) sizes.push_back(Size{n, kDisksPerController});
+  if (large) {
+    for (int n : {256, 512}) sizes.push_back(Size{n, kDisksPerController});
+    sizes.push_back(Size{kWideControllers, kWideDisks / kWideControllers});
+  }
+  std::printf("road benchmark: times in ms, per-controller and per-disk costs in us, memory in MB\n");
+  std::printf("enum+assoc/ctl: enumeration and association walk per controller; floor: the same "
+              "number of instances from a trivial provider\n\n");
+  std::printf("%5s %6s %8s %9s %9s %9s %9s %9s %8s %6s %7s %7s %7s %7s %6s\n", "ctls", "disks",
+              "load", "enumerate", "assoc", "quiet", "changed", "chg+sub", "floor", "x/flr",
+              "req/ctl", "qt/ctl", "chg/dsk", "sub/dsk", "maxMB");
+  std::vector<Row> rows;
+  bool failed = false;
+  for (const Size& size : sizes) {
+    const Row row = measureApart(size);
+    if (!row.ok) {
+      std::printf("%5d: failed\n", size.controllers);
+      failed = true;
+      continue;
+    }
+    printRow(row);
+    std::fflush(stdout);
+    rows.push_back(row);
+  }
+  printGrowth(rows);
+  return failed ? 1 : 0;
+}
