@@ -62,8 +62,8 @@ static CMPIStatus floorCleanup(CMPIInstanceMI* mi, const CMPIContext* ctx, CMPIB
   (void)term;
   CMReturn(CMPI_RC_OK);
 }
-static CMPIStatus floorEnumNames(CMPIInstanceMI* mi, const CMPIContext* ctx,
-                                 const CMPIResult* rslt, const CMPIObjectPath* ref) {
+static CMPIStatus floorEnumNames(CMPIInstanceMI* mi, const CMPIContext* ctx, const CMPIResult* rslt,
+                                 const CMPIObjectPath* ref) {
   (void)mi;
   (void)ctx;
   return returnAll(rslt, ref, 0);
@@ -124,9 +124,10 @@ static CMPIStatus floorQuery(CMPIInstanceMI* mi, const CMPIContext* ctx, const C
 }
 
 static const CMPIInstanceMIFT floorFT = {
-    CMPICurrentVersion, CMPICurrentVersion, "BenchFloorInstanceMI", floorCleanup,
-    floorEnumNames,     floorEnum,          floorGet,               floorCreate,
-    floorModify,        floorDelete,        floorQuery};
+    CMPICurrentVersion, CMPICurrentVersion, "BenchFloorInstanceMI",
+    floorCleanup,       floorEnumNames,     floorEnum,
+    floorGet,           floorCreate,        floorModify,
+    floorDelete,        floorQuery};
 static CMPIInstanceMI g_floorMI = {NULL, (CMPIInstanceMIFT*)&floorFT};
 
 CMPI_EXTERN_C CMPI_EXPORT CMPIInstanceMI* _Generic_Create_InstanceMI(const CMPIBroker* broker,

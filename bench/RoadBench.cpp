@@ -6,8 +6,9 @@
 //
 // Each size runs in a child process of its own, so that its peak resident size
 // is its own. Run by scripts/bench, never by the tests:
-//   zel_roadbench            1 to 128 controllers
-//   zel_roadbench --large    also 256 and 512 controllers and the 2,048-disk server
+//   zel_roadbench                  1, 4 and 16 controllers
+//   zel_roadbench --large          also 64 to 512 controllers and the 2,048-disk server
+//   zel_roadbench --only N         N controllers only, in this process (for a profiler)
 #include "RoadHardware.h"
 
 #include "cimom/Handles.h"
@@ -29,6 +30,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -37,6 +39,8 @@ namespace {
 constexpr int kDisksPerController = 16;
 constexpr int kWideControllers = 8;
 constexpr int kWideDisks = 2048;
+// Longer than the hardware layer's settle window for a just-written description.
+constexpr std::chrono::milliseconds kSettle(2100);
 const char* const kFloorClass = "ZEL_BenchFloor";
 const char* const kFloorNamespace = "root/nvt";
 const char* const kComputerSystem = "ZEL_ComputerSystem";
@@ -91,7 +95,8 @@ void enumerateAll(cimom::ObjectManager& om, Row& row) {
     if (registered.className == kFloorClass) continue;
     for (const std::string& ns : registered.namespaces) {
       cimom::CallScope scope;
-      const cimom::Reply reply = om.enumerateInstances(classPath(om, ns, registered.className).get());
+      const cimom::Reply reply =
+          om.enumerateInstances(classPath(om, ns, registered.className).get());
       for (const CMPIInstance* instance : reply.instances()) {
         ++row.instances;
         row.properties += instance->ft->getPropertyCount(instance, nullptr);
@@ -153,6 +158,9 @@ Row measure(const Size& size) {
   const roadbench::RoadHardware hardware(ROAD_SAMPLE_SERVER);
   roadbench::RoadHardware::write(hardware.server(size.controllers, size.disksPerController, false),
                                  description);
+  // The hardware layer re-reads a description younger than its settle window at
+  // every state read; the load and the quiet round measure a settled one.
+  std::this_thread::sleep_for(kSettle);
 
   auto start = std::chrono::steady_clock::now();
   std::vector<std::string> schema = {ROAD_SCHEMA_FILES};
@@ -241,7 +249,9 @@ Row measureApart(const Size& size) {
   return row;
 }
 
-double us(double seconds) { return seconds * 1e6; }
+double us(double seconds) {
+  return seconds * 1e6;
+}
 
 void printRow(const Row& r) {
   const double requests = r.enumerate + r.associations;
@@ -290,30 +300,38 @@ void printGrowth(const std::vector<Row>& rows) {
 
 int main(int argc, char** argv) {
   bool large = false;
+  int only = 0;  // one size of that many controllers, in this process (for a profiler)
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--large") == 0) {
       large = true;
+    } else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
+      only = std::atoi(argv[++i]);
     } else {
-      std::fprintf(stderr, "usage: %s [--large]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--large] [--only CONTROLLERS]\n", argv[0]);
       return 2;
     }
   }
   std::vector<Size> sizes;
-  for (int n : {1, 4, 16, 64, 128}) sizes.push_back(Size{n, kDisksPerController});
-  if (large) {
-    for (int n : {256, 512}) sizes.push_back(Size{n, kDisksPerController});
+  if (only > 0) sizes.push_back(Size{only, kDisksPerController});
+  for (int n : {1, 4, 16}) {
+    if (only == 0) sizes.push_back(Size{n, kDisksPerController});
+  }
+  if (large && only == 0) {
+    for (int n : {64, 128, 256, 512}) sizes.push_back(Size{n, kDisksPerController});
     sizes.push_back(Size{kWideControllers, kWideDisks / kWideControllers});
   }
-  std::printf("road benchmark: times in ms, per-controller and per-disk costs in us, memory in MB\n");
-  std::printf("enum+assoc/ctl: enumeration and association walk per controller; floor: the same "
-              "number of instances from a trivial provider\n\n");
+  std::printf(
+      "road benchmark: times in ms, per-controller and per-disk costs in us, memory in MB\n");
+  std::printf(
+      "enum+assoc/ctl: enumeration and association walk per controller; floor: the same "
+      "number of instances from a trivial provider\n\n");
   std::printf("%5s %6s %8s %9s %9s %9s %9s %9s %8s %6s %7s %7s %7s %7s %6s\n", "ctls", "disks",
               "load", "enumerate", "assoc", "quiet", "changed", "chg+sub", "floor", "x/flr",
               "req/ctl", "qt/ctl", "chg/dsk", "sub/dsk", "maxMB");
   std::vector<Row> rows;
   bool failed = false;
   for (const Size& size : sizes) {
-    const Row row = measureApart(size);
+    const Row row = only > 0 ? measure(size) : measureApart(size);
     if (!row.ok) {
       std::printf("%5d: failed\n", size.controllers);
       failed = true;
