@@ -1,7 +1,8 @@
 /* The floor of the road benchmark: a trivial instance provider whose answer is
  * generated, not looked up. ZEL_BenchFloor has a key and kFloorProperties
  * string properties; an enumeration answers ZEL_BENCH_FLOOR_INSTANCES
- * instances (read at each request), each property "value-<i>". It keeps no
+ * instances with ZEL_BENCH_FLOOR_PROPERTIES of them set (both read at each
+ * request), each property "value-<i>-<p>". It keeps no
  * state, so any number of threads may call it; the object manager owns what it
  * returns. */
 #include <cmpidt.h>
@@ -21,6 +22,14 @@ static unsigned long instanceCount(void) {
   return text ? strtoul(text, NULL, 10) : 0;
 }
 
+/* The string properties each instance sets besides its key:
+ * ZEL_BENCH_FLOOR_PROPERTIES, at most kFloorProperties (all when unset). */
+static int propertyCount(void) {
+  const char* text = getenv("ZEL_BENCH_FLOOR_PROPERTIES");
+  const long n = text ? strtol(text, NULL, 10) : kFloorProperties;
+  return n < 0 ? 0 : n > kFloorProperties ? kFloorProperties : (int)n;
+}
+
 static CMPIObjectPath* floorPath(const CMPIObjectPath* ref, unsigned long i) {
   CMPIStatus rc = {CMPI_RC_OK, NULL};
   CMPIString* ns = CMGetNameSpace(ref, NULL);
@@ -33,6 +42,7 @@ static CMPIObjectPath* floorPath(const CMPIObjectPath* ref, unsigned long i) {
 
 static CMPIStatus returnAll(const CMPIResult* rslt, const CMPIObjectPath* ref, int withData) {
   const unsigned long count = instanceCount();
+  const int properties = propertyCount();
   for (unsigned long i = 0; i < count; ++i) {
     CMPIObjectPath* op = floorPath(ref, i);
     if (!withData) {
@@ -43,7 +53,7 @@ static CMPIStatus returnAll(const CMPIResult* rslt, const CMPIObjectPath* ref, i
     char id[kTextSize];
     snprintf(id, sizeof id, "floor-%lu", i);
     CMSetProperty(inst, "InstanceID", id, CMPI_chars);
-    for (int p = 1; p <= kFloorProperties; ++p) {
+    for (int p = 1; p <= properties; ++p) {
       char name[kTextSize];
       char value[kTextSize];
       snprintf(name, sizeof name, "P%d", p);

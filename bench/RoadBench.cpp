@@ -205,6 +205,9 @@ Row measure(const Size& size) {
   om.clearIndications();
 
   setenv("ZEL_BENCH_FLOOR_INSTANCES", std::to_string(row.instances).c_str(), 1);
+  // As many properties as the road's instances hold on average, the key among them.
+  const long average = row.instances > 0 ? (row.properties + row.instances / 2) / row.instances : 1;
+  setenv("ZEL_BENCH_FLOOR_PROPERTIES", std::to_string(average - 1).c_str(), 1);
   start = std::chrono::steady_clock::now();
   {
     cimom::CallScope scope;
@@ -256,11 +259,13 @@ double us(double seconds) {
 void printRow(const Row& r) {
   const double requests = r.enumerate + r.associations;
   std::printf(
-      "%5d %6d %8.1f %9.1f %9.1f %9.1f %9.1f %9.1f %8.2f %6.2f %7.1f %7.1f %7.1f %7.1f %6.1f\n",
-      r.controllers, r.disks, r.load * 1e3, r.enumerate * 1e3, r.associations * 1e3,
-      r.quietRound * 1e3, r.changedRound * 1e3, r.changedRoundSubscribed * 1e3, r.floor * 1e3,
-      r.floor > 0 ? r.enumerate / r.floor : 0.0, us(requests) / r.controllers,
-      us(r.quietRound) / r.controllers, us(r.changedRound) / r.disks,
+      "%5d %6d %6ld %5.1f %8.1f %9.1f %9.1f %9.1f %9.1f %9.1f %8.2f %6.2f %7.1f %7.1f %7.1f %7.1f "
+      "%6.1f\n",
+      r.controllers, r.disks, r.instances,
+      r.instances > 0 ? static_cast<double>(r.properties) / r.instances : 0.0, r.load * 1e3,
+      r.enumerate * 1e3, r.associations * 1e3, r.quietRound * 1e3, r.changedRound * 1e3,
+      r.changedRoundSubscribed * 1e3, r.floor * 1e3, r.floor > 0 ? r.enumerate / r.floor : 0.0,
+      us(requests) / r.controllers, us(r.quietRound) / r.controllers, us(r.changedRound) / r.disks,
       us(r.changedRoundSubscribed) / r.disks, r.maxRssKb / 1024.0);
 }
 
@@ -324,10 +329,10 @@ int main(int argc, char** argv) {
       "road benchmark: times in ms, per-controller and per-disk costs in us, memory in MB\n");
   std::printf(
       "enum+assoc/ctl: enumeration and association walk per controller; floor: the same "
-      "number of instances from a trivial provider\n\n");
-  std::printf("%5s %6s %8s %9s %9s %9s %9s %9s %8s %6s %7s %7s %7s %7s %6s\n", "ctls", "disks",
-              "load", "enumerate", "assoc", "quiet", "changed", "chg+sub", "floor", "x/flr",
-              "req/ctl", "qt/ctl", "chg/dsk", "sub/dsk", "maxMB");
+      "number of instances, of as many properties, from a trivial provider\n\n");
+  std::printf("%5s %6s %6s %5s %8s %9s %9s %9s %9s %9s %8s %6s %7s %7s %7s %7s %6s\n", "ctls",
+              "disks", "inst", "props", "load", "enumerate", "assoc", "quiet", "changed", "chg+sub",
+              "floor", "x/flr", "req/ctl", "qt/ctl", "chg/dsk", "sub/dsk", "maxMB");
   std::vector<Row> rows;
   bool failed = false;
   for (const Size& size : sizes) {
