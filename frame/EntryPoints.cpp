@@ -9,6 +9,7 @@
 #include "CmpiCpp/CmpiMethodProvider.h"
 #include "CmpiCpp/CmpiStatus.h"
 #include "Logger.h"
+#include "RequestScope.h"
 
 #include <cmpios.h>
 
@@ -22,6 +23,7 @@ MI* createMI(const char* exportName, const CMPIBroker* broker, const CMPIContext
              const char* providerName, MI* (Interface::*tableGetter)()) {
   const char* name = providerName != nullptr ? providerName : "";
   Logger logger(name);
+  const RequestScope request;
   try {
     RegistryLock lock;
     CmpiCpp::CmpiProvider* provider = getProvider(broker, context, providerName);

@@ -9,8 +9,9 @@
 // finishes the result with returnDone. A thrown CmpiStatus becomes that status
 // (its message a CMPIString from the broker's newString when the broker has it),
 // a std::exception becomes CMPI_RC_ERR_FAILED with what(), anything else
-// CMPI_RC_ERR_FAILED. No exception leaves an entry. Entries keep no state of
-// their own, so they are re-entrant.
+// CMPI_RC_ERR_FAILED. Every entry runs in a RequestScope, so the call is one request
+// of the library (its log lines are written out when it returns). No exception leaves an entry.
+// Entries keep no state of their own, so they are re-entrant.
 #include "CmpiCpp/CmpiAssociationProvider.h"
 #include "CmpiCpp/CmpiCall.h"
 #include "CmpiCpp/CmpiIndicationProvider.h"
@@ -18,6 +19,7 @@
 #include "CmpiCpp/CmpiMIFunctionTables.h"
 #include "CmpiCpp/CmpiMethodProvider.h"
 #include "CmpiMILink.h"
+#include "RequestScope.h"
 
 #include <exception>
 #include <mutex>
@@ -49,6 +51,7 @@ constexpr const char* kCleanedUp = "the provider has been cleaned up";
 // Runs `body`, mapping every exception to a status.
 template <class Body>
 CMPIStatus mapped(const CMPIBroker* broker, Body&& body) noexcept {
+  const RequestScope request;
   try {
     body();
     return detail::okStatus();

@@ -137,3 +137,9 @@ void writeLogRecord(const LogRecord& record) {
   LogSink* sink = reg.installed != nullptr ? reg.installed : &reg.defaultSink;
   sink->write(record);
 }
+
+void flushLogLines() {
+  Registry& reg = registry();
+  std::lock_guard<std::mutex> lock(reg.mutex);
+  std::fflush(nullptr);
+}

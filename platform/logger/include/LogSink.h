@@ -38,6 +38,10 @@ LogSink* installLogSink(LogSink* sink);
 // Hands one record to the installed sink (what every Logger call ends in).
 void writeLogRecord(const LogRecord& record);
 
+// Writes out every line the default sink holds. The sink flushes at the end of each
+// request and periodic run (when the outermost RequestScope closes), and at exit.
+void flushLogLines();
+
 // Builds the process-wide sink state if it is not built yet. Every Logger
 // constructor calls it, so the sinks outlive every object that holds a Logger,
 // also objects that are themselves statics destroyed at exit or at unload.
