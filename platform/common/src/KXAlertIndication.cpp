@@ -1,6 +1,8 @@
 // KXAlertIndication: the probable cause and the extension properties of our alerts.
 #include "ZEL/KXAlertIndication.h"
 
+#include "RequestScope.h"
+
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -12,6 +14,8 @@ namespace ZEL {
 namespace {
 
 const char kLoopbackAddress[] = "127.0.0.1";
+// Names the host address kept for the request in progress.
+const char kHostAddressTag = 0;
 
 bool usableIPv4(const ifaddrs& entry) {
   return entry.ifa_addr != nullptr && entry.ifa_addr->sa_family == AF_INET &&
@@ -36,6 +40,18 @@ class InterfaceList {
   ifaddrs* _first = nullptr;
 };
 
+// The first usable IPv4 address the system lists, else the loopback address.
+std::string lookUpHostAddress() {
+  const InterfaceList interfaces;
+  for (const ifaddrs* entry = interfaces.first(); entry != nullptr; entry = entry->ifa_next) {
+    if (!usableIPv4(*entry)) continue;
+    char text[INET_ADDRSTRLEN] = {};
+    const auto* address = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr);
+    if (inet_ntop(AF_INET, &address->sin_addr, text, sizeof text) != nullptr) return text;
+  }
+  return kLoopbackAddress;
+}
+
 }  // namespace
 
 KXAlertIndication::KXAlertIndication(Logger& logger, const std::string& alertClassName,
@@ -45,14 +61,7 @@ KXAlertIndication::KXAlertIndication(Logger& logger, const std::string& alertCla
 KXAlertIndication::~KXAlertIndication() = default;
 
 std::string KXAlertIndication::hostIPAddress() {
-  const InterfaceList interfaces;
-  for (const ifaddrs* entry = interfaces.first(); entry != nullptr; entry = entry->ifa_next) {
-    if (!usableIPv4(*entry)) continue;
-    char text[INET_ADDRSTRLEN] = {};
-    const auto* address = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr);
-    if (inet_ntop(AF_INET, &address->sin_addr, text, sizeof text) != nullptr) return text;
-  }
-  return kLoopbackAddress;
+  return RequestScope::perRequest<std::string>(&kHostAddressTag, lookUpHostAddress);
 }
 
 void KXAlertIndication::setSummary(const std::string& summary) {

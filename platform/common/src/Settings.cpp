@@ -1,6 +1,7 @@
 #include "ZEL/Settings.h"
 
 #include "Logger.h"
+#include "RequestScope.h"
 
 #include <unistd.h>
 
@@ -17,6 +18,8 @@ namespace {
 
 const char kDefaultStateDirectory[] = "/etc/cim/";
 const char kFallbackHostName[] = "localhost";
+// Names the host name kept for the request in progress.
+const char kHostNameTag = 0;
 
 // The value of an environment variable, "" when unset.
 std::string environment(const char* name) {
@@ -81,9 +84,11 @@ bool testIndicationsEnabled() {
 }
 
 std::string hostName() {
-  std::string name = environment("ZEL_HOSTNAME");
-  if (name.empty()) name = systemHostName();
-  return name.empty() ? std::string(kFallbackHostName) : name;
+  return RequestScope::perRequest<std::string>(&kHostNameTag, [] {
+    std::string name = environment("ZEL_HOSTNAME");
+    if (name.empty()) name = systemHostName();
+    return name.empty() ? std::string(kFallbackHostName) : name;
+  });
 }
 
 std::string indicationDatabaseFile() {

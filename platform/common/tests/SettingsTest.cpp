@@ -1,6 +1,7 @@
 #include "ZEL/Settings.h"
 
 #include "LogCapture.h"
+#include "RequestScope.h"
 #include "StateDirFixture.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,33 @@ TEST_F(SettingsTest, HostNameOverrideElseTheSystemName) {
   EXPECT_EQ(ZEL::settings::hostName(), "renamed-host");
   environment.unset("ZEL_HOSTNAME");
   EXPECT_EQ(ZEL::settings::hostName(), expected);
+}
+
+// A request sees one host name throughout; the next request, or a call outside any, sees
+// the name in force.
+TEST_F(SettingsTest, HostNameIsLookedUpOncePerRequest) {
+  environment.set("ZEL_HOSTNAME", "first-host");
+  {
+    const RequestScope request;
+    EXPECT_EQ(ZEL::settings::hostName(), "first-host");
+    environment.set("ZEL_HOSTNAME", "renamed-host");
+    EXPECT_EQ(ZEL::settings::hostName(), "first-host");
+    {
+      const RequestScope nested;
+      EXPECT_EQ(ZEL::settings::hostName(), "first-host");
+    }
+    EXPECT_EQ(ZEL::settings::hostName(), "first-host");
+  }
+  EXPECT_EQ(ZEL::settings::hostName(), "renamed-host");
+  {
+    const RequestScope request;
+    EXPECT_EQ(ZEL::settings::hostName(), "renamed-host");
+    environment.set("ZEL_HOSTNAME", "third-host");
+  }
+  {
+    const RequestScope request;
+    EXPECT_EQ(ZEL::settings::hostName(), "third-host");
+  }
 }
 
 }  // namespace

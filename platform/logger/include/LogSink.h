@@ -1,16 +1,24 @@
 // LogSink: where the lines of every Logger in the process go.
 //
-// One sink is installed for the whole process. The default sink appends one line
-// per call, "<ISO time> <LEVEL> <source>: <text>", to the file named by the
-// environment variable ZEL_LOG_FILE, or to standard error when it is unset. A log file
-// that is not a regular file (a FIFO, a device, a directory) or already holds more than
-// 64 MiB is refused: the sink says so in one line on standard error and logs there.
+// One sink is installed for the whole process. The default sink makes one line per call,
+// "<ISO time> <LEVEL> <source>: <text>", for the file named by the environment variable
+// ZEL_LOG_FILE, or for standard error when it is unset. A log file that is not a regular
+// file (a FIFO, a device, a directory) or already holds more than 64 MiB is refused: the
+// sink says so in one line on standard error and logs there. Within a request (a
+// RequestScope open on the logging thread) the default sink holds the lines and writes them
+// out in one write at the request's end (see flushLogLines), or earlier when it holds more
+// than kLogBufferBytes or an error line comes; a line logged outside any request is
+// written out at once. Held lines are written out at exit too.
 // Sinks are called one at a time (under one process-wide lock), so a sink never
 // sees two records at once and lines are never interleaved. An installed sink is
 // owned by whoever installed it and must stay alive until it is uninstalled.
 #pragma once
 
+#include <cstddef>
 #include <string>
+
+// The default sink writes out the lines it holds once they pass this many bytes.
+constexpr std::size_t kLogBufferBytes = 64 * 1024;
 
 enum class LogLevel { Info, Warning, Error };
 
@@ -38,8 +46,9 @@ LogSink* installLogSink(LogSink* sink);
 // Hands one record to the installed sink (what every Logger call ends in).
 void writeLogRecord(const LogRecord& record);
 
-// Writes out every line the default sink holds. The sink flushes at the end of each
-// request and periodic run (when the outermost RequestScope closes), and at exit.
+// Writes out every line the default sink holds. Called when the outermost RequestScope
+// closes: at the end of each request and periodic run. The sink also writes out what it
+// holds when it is destroyed (at exit, or at unload of the library that holds it).
 void flushLogLines();
 
 // Builds the process-wide sink state if it is not built yet. Every Logger

@@ -1,5 +1,6 @@
 // Tests of Logger, the capture sink and the default file sink.
 #include "LogCapture.h"
+#include "LogFileFixture.h"
 #include "Logger.h"
 #include "files/RegularFile.h"
 
@@ -10,7 +11,6 @@
 #include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <string>
@@ -18,6 +18,8 @@
 #include <vector>
 
 namespace {
+
+using logtest::LogFileTest;
 
 TEST(Logger, FormatsArgumentsIntoOneRecordPerCall) {
   LogCapture capture;
@@ -75,30 +77,6 @@ TEST(LogCapture, NestedCaptureRestoresThePreviousSink) {
   outer.clear();
   EXPECT_TRUE(outer.records().empty());
 }
-
-// Points ZEL_LOG_FILE at a fresh file for the test's duration.
-class LogFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/zel_logger_test_XXXXXX";
-    const int fd = mkstemp(pattern);
-    ASSERT_GE(fd, 0);
-    close(fd);
-    _path = pattern;
-    setenv("ZEL_LOG_FILE", _path.c_str(), 1);
-  }
-  void TearDown() override {
-    unsetenv("ZEL_LOG_FILE");
-    std::remove(_path.c_str());
-  }
-  std::vector<std::string> lines() const {
-    std::ifstream in(_path);
-    std::vector<std::string> result;
-    for (std::string line; std::getline(in, line);) result.push_back(line);
-    return result;
-  }
-  std::string _path;
-};
 
 TEST_F(LogFileTest, DefaultSinkAppendsIsoTimeLevelSourceAndText) {
   Logger log("ZELMPLite");

@@ -4,14 +4,18 @@
 // handle only. The broker belongs to the CIMOM. Every broker function the wrapper
 // uses is reached through call(), which throws CmpiStatus(CMPI_RC_ERR_NOT_SUPPORTED,
 // "broker function <name> is not available") when the handle, its table or the
-// entry is null. The broker's reported version is never checked.
+// entry is null. The broker's reported version is never checked. Before an up-call (a
+// function of CMPIBrokerFT, which the CIMOM may route to another library that logs to the
+// same file) the lines this library holds are written out, so the log keeps their order.
 #pragma once
 
 #include "CmpiCpp/CmpiCall.h"
+#include "LogSink.h"
 
 #include <cmpidt.h>
 #include <cmpift.h>
 
+#include <type_traits>
 #include <utility>
 
 namespace CmpiCpp {
@@ -36,6 +40,7 @@ class CmpiBroker {
   template <class Table, class Fn, class... Args>
   auto call(Fn Table::*member, const char* name, Args&&... args) const {
     const Table* table = detail::brokerTable(_handle, static_cast<const Table*>(nullptr));
+    if (std::is_same<Table, CMPIBrokerFT>::value) flushLogLines();
     return detail::entry<Table, Fn>(table, member, name)(_handle, std::forward<Args>(args)...);
   }
 

@@ -23,7 +23,8 @@
 //
 // setNetworkIPAddress records the address of this host, not of the client: the first IPv4
 // address of an interface that is up and not a loopback (in the order the system lists
-// them), or "127.0.0.1" when there is none. The context is not read.
+// them), or "127.0.0.1" when there is none. The address is looked up once per request or
+// periodic run (see RequestScope), outside any request at each call. The context is not read.
 #pragma once
 
 #include "ZEL/CIMAlertIndication.h"
@@ -54,7 +55,7 @@ class KXAlertIndication : public CIMAlertIndication {
   void setDeviceControllerLogicalLocation(const std::string& location);
   void setDeviceModel(const std::string& model);
 
-  // The address setNetworkIPAddress records.
+  // The address setNetworkIPAddress records, looked up once per request.
   static std::string hostIPAddress();
 };
 

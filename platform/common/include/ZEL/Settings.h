@@ -1,8 +1,11 @@
 // The configuration of the framework layer, read from environment variables.
 //
 // This is the one place that reads them, and it reads them again at every call, so a changed
-// value takes effect at the next call (tests set them per case). Nothing is cached except the
-// memory of which bad values were already warned about.
+// value takes effect at the next call (tests set them per case). The one exception is the host
+// name: it is looked up once per request or periodic run (see RequestScope) and kept for the
+// rest of it, so a changed name takes effect at the next request (outside any request, at the
+// next call). Nothing else is cached except the memory of which bad values were already
+// warned about.
 //
 //   variable                    default      meaning
 //   ZEL_STATE_DIR               /etc/cim/    directory of the persistent stores
@@ -27,7 +30,7 @@ bool heartbeatIndicationsEnabled();
 bool perfmonEnabled();
 bool testIndicationsEnabled();
 
-// The ZEL_HOSTNAME override, else gethostname(), else "localhost".
+// The ZEL_HOSTNAME override, else gethostname(), else "localhost"; once per request.
 std::string hostName();
 
 // The path named by ZEL_INDICATION_DB, or "" when the built-in database is to be used.
