@@ -47,7 +47,8 @@ LogSink* installLogSink(LogSink* sink);
 void writeLogRecord(const LogRecord& record);
 
 // Writes out every line the default sink holds. Called when the outermost RequestScope
-// closes: at the end of each request and periodic run. The sink also writes out what it
+// closes (at the end of each request and periodic run) and before an up-call into the
+// CIMOM (see CmpiBroker). The sink also writes out what it
 // holds when it is destroyed (at exit, or at unload of the library that holds it).
 void flushLogLines();
 
