@@ -38,7 +38,7 @@ class ZELUtil {
   // The handle last given to setBroker, or null before the first call.
   static const CMPIBroker* getBroker();
 
-  // settings::hostName() at each call.
+  // settings::hostName(): looked up once per request, so a rename is seen by the next one.
   static std::string getHostName();
 
   // root/nvt:ZEL_ComputerSystem.CreationClassName="ZEL_ComputerSystem",Name=<host>, with the
