@@ -25,6 +25,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -267,6 +268,11 @@ struct WalkRun {
   std::vector<const char*> rounds;
   std::vector<const char*> alerts;
 };
+
+// Names the run in test output.
+void PrintTo(const WalkRun& run, std::ostream* out) {
+  *out << run.name;
+}
 
 const char* const kEveryLibraryAlerts[] = {"root/nvt:ZEL_VeloraArrayIndication",
                                            "root/nvt:ZEL_BaseServerIndication",
