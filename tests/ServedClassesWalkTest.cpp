@@ -56,6 +56,15 @@ std::string readFile(const std::string& path) {
   return all.str();
 }
 
+// The first line of `text` that holds `part`, or the empty text.
+std::string lineWith(const std::string& text, const std::string& part) {
+  const size_t at = text.find(part);
+  if (at == std::string::npos) return std::string();
+  const size_t begin = text.rfind('\n', at);
+  const size_t from = begin == std::string::npos ? 0 : begin + 1;
+  return text.substr(from, text.find('\n', at) - from);
+}
+
 // The registration's class definition files, one of them replaced by a copy
 // without the line `dropped` (which must be in it once).
 class DefinitionsCopy {
@@ -128,6 +137,15 @@ class ServedClasses {
       for (const std::string& ns : reg.namespaces) walkClass(ns + ":" + reg.className, &walk);
     }
     return walk;
+  }
+
+  // The number of (namespace, class) pairs registered for instances.
+  size_t instanceClasses() const {
+    size_t count = 0;
+    for (const cimom::RegisteredClass& reg : om->registration()) {
+      if (reg.serves(cimom::MIType::Instance)) count += reg.namespaces.size();
+    }
+    return count;
   }
 
   // As a CIMOM does when a client subscribes to every alert class.
@@ -252,14 +270,6 @@ std::string sample(const char* file) {
   return std::string(HARDWARE_SAMPLES_DIR) + "/" + file;
 }
 
-// Classes that every walk of the sample descriptions must find instances of:
-// one per library and namespace, and the classes the periodic work changes.
-const char* const kAlwaysServed[] = {
-    "root/nvt:ZEL_AutoStartVeloraArray", "root/nvt:ZEL_VLArraySystem",
-    "root/nvt:ZEL_VLDiskDrive",          "root/nvt:ZEL_VLStorageSpecificCollection",
-    "root/nvt:ZEL_ComputerSystem",       "root/nvt:ZEL_MPCollection",
-    "root/cimv2:KXVC_VLController",      "root/cimv2:KXVC_VLStorageExtent"};
-
 // A run: the description at load, then the one in force at each work round, and
 // the alert classes the rounds must have sent (each library alerts at its first
 // round with indications enabled, at least its heartbeat).
@@ -306,9 +316,14 @@ TEST_P(ServedClassesWalkTest, EveryAnswerFitsTheDefinitionsBeforeAndAfterEachWor
   ServedClasses served(sample(run.rounds.front()));
   const Walk before = served.walk();
   EXPECT_TRUE(before.failures.empty()) << joined(before.failures);
-  for (const char* cls : kAlwaysServed) {
-    EXPECT_GT(before.instances.count(cls) ? before.instances.at(cls) : 0u, 0u) << cls;
+  // The samples give every registered class instances, so the walk judges an
+  // answer of each.
+  std::vector<std::string> unserved;
+  for (const auto& each : before.instances) {
+    if (each.second == 0) unserved.push_back(each.first);
   }
+  EXPECT_TRUE(unserved.empty()) << joined(unserved);
+  EXPECT_EQ(before.instances.size(), served.instanceClasses());
   EXPECT_GT(before.associationAnswers, 0u);
 
   const std::vector<std::string> subscribed = served.subscribeAll();
@@ -323,8 +338,8 @@ TEST_P(ServedClassesWalkTest, EveryAnswerFitsTheDefinitionsBeforeAndAfterEachWor
     EXPECT_EQ(after.instances.size(), before.instances.size());
   }
 
-  // Every alert was delivered, so it passed the check (a refused one is logged
-  // by its sender with the object manager's message).
+  // These alerts were delivered, so they passed the check; one refused would
+  // be logged by its sender with the object manager's "schema check" message.
   const std::set<std::string> alerted = served.indicationClasses();
   for (const char* cls : kEveryLibraryAlerts) EXPECT_EQ(alerted.count(cls), 1u) << cls;
   for (const char* cls : run.alerts) EXPECT_EQ(alerted.count(cls), 1u) << cls;
@@ -333,38 +348,13 @@ TEST_P(ServedClassesWalkTest, EveryAnswerFitsTheDefinitionsBeforeAndAfterEachWor
   for (const char* posted : {"\"ZEL_VLStorageSpecificCollection\"", "\"ZEL_MPCollection\""}) {
     EXPECT_NE(host.find(posted), std::string::npos) << host;
   }
-  const std::string log = served.logText();
-  EXPECT_EQ(log.find("schema check"), std::string::npos) << log;
+  EXPECT_EQ(lineWith(served.logText(), "schema check"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, ServedClassesWalkTest, testing::ValuesIn(kRuns),
                          [](const testing::TestParamInfo<WalkRun>& info) {
                            return std::string(info.param.name);
                          });
-
-// Between them the two samples give every registered instance class at least
-// one instance, so the walks judge an answer of each.
-TEST(ServedClassesCoverageTest, TheSamplesServeEveryRegisteredClass) {
-  std::set<std::string> served;
-  std::set<std::string> registered;
-  for (const char* file : {"sample-server.json", "sample-server-faults.json"}) {
-    ServedClasses classes(sample(file));
-    for (const cimom::RegisteredClass& reg : classes.om->registration()) {
-      if (!reg.serves(cimom::MIType::Instance)) continue;
-      for (const std::string& ns : reg.namespaces) registered.insert(ns + ":" + reg.className);
-    }
-    classes.subscribeAll();
-    classes.workRound();
-    for (const auto& each : classes.walk().instances) {
-      if (each.second > 0) served.insert(each.first);
-    }
-  }
-  std::vector<std::string> unserved;
-  for (const std::string& cls : registered) {
-    if (served.count(cls) == 0) unserved.push_back(cls);
-  }
-  EXPECT_TRUE(unserved.empty()) << joined(unserved);
-}
 
 // The walk fails when a class answers with a property its definition lacks:
 // here a view in "root/cimv2" and a class of the management processor.
@@ -386,6 +376,21 @@ TEST(ServedClassesWalkFaultTest, APropertyMissingFromTheDefinitionsFailsTheWalk)
     const std::string failures = joined(served.walk().failures);
     EXPECT_NE(failures.find(c.failure), std::string::npos) << failures;
   }
+}
+
+// An alert with a property its definition lacks is refused: the library logs
+// the refusal, and the alert never reaches a subscriber.
+TEST(ServedClassesWalkFaultTest, AnAlertPropertyMissingFromTheDefinitionsIsRefused) {
+  const DefinitionsCopy definitions("ZELMPLite.mof", "    string Summary;\n");
+  ServedClasses served(sample("sample-server.json"), definitions.files());
+  EXPECT_TRUE(served.subscribeAll().empty());
+  EXPECT_TRUE(served.workRound().empty());
+  EXPECT_EQ(served.indicationClasses().count("root/nvt:ZEL_MPIndication"), 0u);
+  EXPECT_EQ(served.indicationClasses().count("root/nvt:ZEL_BaseServerIndication"), 1u);
+  EXPECT_NE(lineWith(served.logText(),
+                     "indication send failure: CMPI_RC_ERR_NO_SUCH_PROPERTY (12): schema check: "
+                     "property Summary of ZEL_MPIndication is not declared"),
+            "");
 }
 
 }  // namespace
