@@ -130,10 +130,12 @@ class ServedClasses {
   ServedClasses(const ServedClasses&) = delete;
   ServedClasses& operator=(const ServedClasses&) = delete;
 
-  Walk walk() {
+  // Walks every registered instance class, or only `onlyClass` when given.
+  Walk walk(const std::string& onlyClass = std::string()) {
     Walk walk;
     for (const cimom::RegisteredClass& reg : om->registration()) {
       if (!reg.serves(cimom::MIType::Instance)) continue;
+      if (!onlyClass.empty() && reg.className != onlyClass) continue;
       for (const std::string& ns : reg.namespaces) walkClass(ns + ":" + reg.className, &walk);
     }
     return walk;
@@ -362,18 +364,19 @@ TEST(ServedClassesWalkFaultTest, APropertyMissingFromTheDefinitionsFailsTheWalk)
   const struct {
     const char* file;
     const char* dropped;
+    const char* className;
     const char* failure;
   } cases[] = {
-      {"CIM_Base.mof", "    uint16 BatteryStatus;\n",
+      {"CIM_Base.mof", "    uint16 BatteryStatus;\n", "KXVC_VLBattery",
        "schema check: property BatteryStatus of KXVC_VLBattery is not declared"},
-      {"ZELMPLite.mof", "    uint16 NICCondition[];\n",
+      {"ZELMPLite.mof", "    uint16 NICCondition[];\n", "ZEL_ManagementProcessor",
        "schema check: property NICCondition of ZEL_ManagementProcessor is not declared"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dropped);
     const DefinitionsCopy definitions(c.file, c.dropped);
     ServedClasses served(sample("sample-server.json"), definitions.files());
-    const std::string failures = joined(served.walk().failures);
+    const std::string failures = joined(served.walk(c.className).failures);
     EXPECT_NE(failures.find(c.failure), std::string::npos) << failures;
   }
 }
