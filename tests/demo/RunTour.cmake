@@ -7,8 +7,8 @@
 #         -DEXPECTED_DIR=<dir with a.expected, b.expected> -DSTATEDIR=<dir> -P RunTour.cmake
 #
 # Key lines: the commands ("> ..."), the object paths written (one a line), the periodic-work
-# lines, the classes of the instances written, and the status, membership and alert
-# properties the tour is about.
+# lines, method return values, the classes of the instances written, and the status,
+# membership and alert properties the tour is about.
 foreach(variable CIMHOST LIBDIR WORKDIR TOURS EXPECTED_DIR STATEDIR)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "${variable} is not set")
@@ -40,7 +40,8 @@ function(key_lines output result_var)
   set(key "")
   foreach(line IN LISTS lines)
     if(line MATCHES "^> " OR line MATCHES "^// round " OR line MATCHES "^instance of "
-       OR line MATCHES "^[a-z/]+:[A-Za-z_]+\\." OR line MATCHES "${key_property_line}")
+       OR line MATCHES "^[a-z/]+:[A-Za-z_]+\\." OR line MATCHES "^[a-z0-9]+ ReturnValue = "
+       OR line MATCHES "${key_property_line}")
       string(APPEND key "${line}\n")
     endif()
   endforeach()
