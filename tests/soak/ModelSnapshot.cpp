@@ -1,5 +1,7 @@
 #include "ModelSnapshot.h"
 
+#include "AssociationIndex.h"
+
 #include "cimom/Broker.h"
 #include "cimom/Registration.h"
 #include "cimom/Text.h"
@@ -34,9 +36,6 @@ using Lines = std::vector<std::string>;
 const char* const kTargetPort = "ZEL_VLTSASPort";
 const char* const kTargetEndpoint = "ZEL_VLTSASSCSIProtocolEndpoint";
 const char* const kInstanceLine = "instance";
-// The class an associator line names when it came through an association not kept by
-// design.
-const char* const kOtherAssociation = "-";
 
 // The first two words of a line: its kind and the class it is about.
 std::pair<std::string, std::string> kindAndClass(const std::string& line) {
@@ -106,65 +105,27 @@ void addProperties(Lines& lines, const std::string& className, const std::string
   }
 }
 
-// The classes of keptByDesign() that are associations registered in `ns`.
-std::vector<std::string> keptAssociations(cimom::ObjectManager& om, const cimom::Schema& schema,
-                                          const std::string& ns) {
-  std::vector<std::string> classes;
-  for (const ModelSnapshot::KeptByDesign& kept : ModelSnapshot::keptByDesign()) {
-    const cimom::SchemaClass* declared = schema.find(ns, kept.className);
-    if (declared != nullptr && declared->association &&
-        om.route(ns, kept.className, cimom::MIType::Association) != nullptr) {
-      classes.push_back(kept.className);
-    }
-  }
-  return classes;
-}
-
-std::string classOf(const CMPIObjectPath* op) {
-  cimom::CallScope scope;
-  return cimom::cmpiText(op->ft->getClassName(op, nullptr));
-}
-
-// The associations naming `op` (each line tells the association's class), and the
-// instances associated with it: those reached through an association of `kept` under
-// that association's name, all others under kOtherAssociation.
+// The associations naming `op`, through each association that can name its class in
+// turn, so that every line tells the association. (Each reference names both ends, so
+// the associators follow from them.)
 void addAssociations(cimom::ObjectManager& om, Lines& lines, const std::string& path,
-                     const CMPIObjectPath* op, const std::vector<std::string>& kept) {
-  const cimom::Reply references = om.referenceNames(op);
-  if (answered(lines, "referenceNames " + path, references)) {
-    for (const CMPIObjectPath* other : references.paths()) {
-      lines.push_back("reference " + classOf(other) + " " + path + " -> " +
-                      cimom::formatObjectPath(other));
+                     const CMPIObjectPath* op, const std::vector<std::string>& associations) {
+  for (const std::string& association : associations) {
+    cimom::AssocFilter named;
+    named.resultClass = association;
+    const cimom::Reply references = om.referenceNames(op, named);
+    if (answered(lines, "referenceNames " + association + " " + path, references)) {
+      for (const CMPIObjectPath* other : references.paths()) {
+        lines.push_back("reference " + association + " " + path + " -> " +
+                        cimom::formatObjectPath(other));
+      }
     }
-  }
-  const cimom::Reply associators = om.associatorNames(op);
-  if (!answered(lines, "associatorNames " + path, associators)) return;
-  std::multiset<std::string> others;
-  for (const CMPIObjectPath* other : associators.paths()) {
-    others.insert(cimom::formatObjectPath(other));
-  }
-  for (const std::string& association : kept) {
-    cimom::AssocFilter through;
-    through.assocClass = association;
-    const cimom::Reply reached = om.associatorNames(op, through);
-    if (!answered(lines, "associatorNames " + association + " " + path, reached)) continue;
-    for (const CMPIObjectPath* other : reached.paths()) {
-      const std::string text = cimom::formatObjectPath(other);
-      const auto found = others.find(text);
-      if (found != others.end()) others.erase(found);
-      lines.push_back("associator " + association + " " + path + " -> " + text);
-    }
-  }
-  for (const std::string& other : others) {
-    lines.push_back(std::string("associator ") + kOtherAssociation + " " + path + " -> " + other);
   }
 }
 
-void addClass(cimom::ObjectManager& om, const cimom::Schema& schema, Lines& lines,
+void addClass(cimom::ObjectManager& om, const AssociationIndex& index, Lines& lines,
               const std::string& ns, const cimom::RegisteredClass& reg) {
-  const cimom::SchemaClass* declared = schema.find(ns, reg.className);
-  const bool association = declared != nullptr && declared->association;
-  const std::vector<std::string> kept = keptAssociations(om, schema, ns);
+  const bool association = index.isAssociation(ns, reg.className);
   cimom::CallScope scope;
   const CMPIBroker* mb = om.broker();
   const CMPIObjectPath* cls =
@@ -183,7 +144,7 @@ void addClass(cimom::ObjectManager& om, const cimom::Schema& schema, Lines& line
     const std::string path = cimom::formatObjectPath(op);
     lines.push_back("instance " + reg.className + " " + path);
     addProperties(lines, reg.className, path, instance);
-    if (!association) addAssociations(om, lines, path, op, kept);
+    if (!association) addAssociations(om, lines, path, op, index.naming(ns, reg.className));
   }
 }
 
@@ -223,10 +184,11 @@ const std::vector<ModelSnapshot::KeptByDesign>& ModelSnapshot::keptByDesign() {
 }
 
 ModelSnapshot ModelSnapshot::take(cimom::ObjectManager& om, const cimom::Schema& schema) {
+  const AssociationIndex index(om.registration(), schema);
   ModelSnapshot snapshot;
   for (const cimom::RegisteredClass& reg : om.registration()) {
     if (!reg.serves(cimom::MIType::Instance)) continue;
-    for (const std::string& ns : reg.namespaces) addClass(om, schema, snapshot._lines, ns, reg);
+    for (const std::string& ns : reg.namespaces) addClass(om, index, snapshot._lines, ns, reg);
   }
   std::sort(snapshot._lines.begin(), snapshot._lines.end());
   return snapshot;

@@ -2,14 +2,14 @@
 //
 // take() enumerates the names and the instances (with all their properties) of every
 // registered class that an instance provider serves, in each of its namespaces, and asks
-// for the reference names and associator names of every instance of a class that is not
-// an association. Each answer becomes one line that names the class it is about: for a
-// reference the association's class, for an associator the association it came through
-// when that is one of keptByDesign() (asked for on its own), else "-":
+// for the reference names of every instance of a class that is not an association,
+// through each association that can name it in turn (AssociationIndex): the associations
+// of the instance, each naming both its ends. Each answer becomes one line that names
+// the class it is about (for a reference, the association):
 //
-//   name CLASS PATH                      instance CLASS PATH
+//   name CLASS PATH              instance CLASS PATH
 //   property CLASS PATH TYPE NAME = VALUE
-//   associator CLASS PATH -> PATH        reference CLASS PATH -> PATH
+//   reference CLASS PATH -> PATH
 //   failed REQUEST: STATUS
 //
 // The lines are sorted, so that two snapshots of one model are equal whatever order the

@@ -16,7 +16,7 @@ using Random = std::minstd_rand;
 using Tally = RequestLoad::Tally;
 
 constexpr unsigned kFirstSeed = 1009;
-constexpr std::size_t kPathsPerVisit = 2;
+constexpr std::size_t kPathsPerVisit = 1;
 const char* const kFilterOwner = "soak-client";
 const char* const kWritableClass = "ZEL_MPMemberOfCollection";
 const char* const kWritableProperty = "Included";
@@ -45,9 +45,21 @@ std::string methodRequest(const char* method) {
 // One client's view of the work: its object manager, its counters, its random numbers.
 struct Client {
   cimom::ObjectManager& om;
+  const AssociationIndex& associations;
   Tally& tally;
   Random& random;
 };
+
+// Associator and reference requests go through all associations once in this many
+// times, else through one that can name the class, picked at random.
+constexpr unsigned kUnfilteredShare = 8;
+
+// The association an associator or reference request goes through: empty for all.
+std::string throughWhich(Client& c, const std::string& ns, const std::string& className) {
+  const std::vector<std::string>& naming = c.associations.naming(ns, className);
+  if (naming.empty() || c.random() % kUnfilteredShare == 0) return std::string();
+  return naming[c.random() % naming.size()];
+}
 
 void record(Client& c, const std::string& request, const std::string& className,
             const std::string& target, const cimom::Reply& reply, Allowed allowed) {
@@ -106,15 +118,21 @@ void visitEndpoints(Client& c, const std::string& className, const CMPIObjectPat
   }
 }
 
-void visitPath(Client& c, const std::string& className, bool association,
+void visitPath(Client& c, const std::string& ns, const std::string& className, bool association,
                const CMPIObjectPath* op) {
   const std::string target = cimom::formatObjectPath(op);
   const Allowed gone = Allowed::NotFoundToo;
   record(c, "getInstance", className, target, c.om.getInstance(op), gone);
-  record(c, "associatorNames", className, target, c.om.associatorNames(op), gone);
-  record(c, "associators", className, target, c.om.associators(op), gone);
-  record(c, "referenceNames", className, target, c.om.referenceNames(op), gone);
-  record(c, "references", className, target, c.om.references(op), gone);
+  cimom::AssocFilter through;
+  through.assocClass = throughWhich(c, ns, className);
+  record(c, "associatorNames", className, target, c.om.associatorNames(op, through), gone);
+  through.assocClass = throughWhich(c, ns, className);
+  record(c, "associators", className, target, c.om.associators(op, through), gone);
+  cimom::AssocFilter naming;
+  naming.resultClass = throughWhich(c, ns, className);
+  record(c, "referenceNames", className, target, c.om.referenceNames(op, naming), gone);
+  naming.resultClass = throughWhich(c, ns, className);
+  record(c, "references", className, target, c.om.references(op, naming), gone);
   if (association) visitEndpoints(c, className, op);
   for (const RequestLoad::SafeMethod& method : RequestLoad::safeMethods()) {
     if (!sameName(className, method.className)) continue;
@@ -137,7 +155,7 @@ void visitClass(Client& c, const std::string& ns, const std::string& className, 
          Allowed::OnlySuccess);
   const std::size_t count = names.paths().size();
   for (std::size_t i = 0; i < std::min(count, kPathsPerVisit); ++i) {
-    visitPath(c, className, association, names.paths()[c.random() % count]);
+    visitPath(c, ns, className, association, names.paths()[c.random() % count]);
   }
 }
 
@@ -151,6 +169,15 @@ void visitIndication(Client& c, const std::string& ns, const std::string& classN
          c.om.authorizeFilter(cls, query, kFilterOwner), Allowed::OnlySuccess);
   record(c, kIndicationRequests[1], className, target, c.om.mustPoll(cls, query),
          Allowed::OnlySuccess);
+}
+
+void visitTarget(Client& c, const std::string& ns, const std::string& className, bool association,
+                 bool indication) {
+  if (indication) {
+    visitIndication(c, ns, className);
+  } else {
+    visitClass(c, ns, className, association);
+  }
 }
 
 }  // namespace
@@ -175,7 +202,7 @@ const std::vector<RequestLoad::SafeMethod>& RequestLoad::safeMethods() {
 }
 
 RequestLoad::RequestLoad(cimom::ObjectManager& om, const cimom::Schema& schema, unsigned clients)
-    : _om(om), _clients(clients) {
+    : _om(om), _associations(om.registration(), schema), _clients(clients) {
   for (const cimom::RegisteredClass& reg : om.registration()) {
     const bool instances = reg.serves(cimom::MIType::Instance);
     const bool indications = reg.serves(cimom::MIType::Indication);
@@ -206,17 +233,31 @@ void RequestLoad::stop() {
 void RequestLoad::client(unsigned index) {
   Tally tally;
   Random random(kFirstSeed + index);
-  Client c{_om, tally, random};
-  // The clients start spread over the classes, so that different classes are asked at once.
+  Client c{_om, _associations, tally, random};
+  // The clients start spread over the classes, so that different classes are asked at once,
+  // and each goes on at least until it reaches the next one's starting point.
   std::size_t next = _targets.size() * index / _clients;
-  while (!_stop) {
+  const std::size_t share = (_targets.size() + _clients - 1) / _clients;
+  for (std::size_t visited = 0; !_stop || visited < share; ++visited) {
     const Target& target = _targets[next];
     next = (next + 1) % _targets.size();
-    if (target.indication) {
-      visitIndication(c, target.ns, target.className);
-    } else {
-      visitClass(c, target.ns, target.className, target.association);
-    }
+    visitTarget(c, target.ns, target.className, target.association, target.indication);
+  }
+  add(tally);
+}
+
+void RequestLoad::completeCoverage() {
+  const std::vector<std::string> missing = unanswered();
+  Tally tally;
+  Random random(kFirstSeed + _clients);
+  Client c{_om, _associations, tally, random};
+  for (const Target& target : _targets) {
+    const std::string suffix = " " + target.className;
+    const bool needed = std::any_of(missing.begin(), missing.end(), [&](const std::string& pair) {
+      return pair.size() > suffix.size() &&
+             pair.compare(pair.size() - suffix.size(), suffix.size(), suffix) == 0;
+    });
+    if (needed) visitTarget(c, target.ns, target.className, target.association, target.indication);
   }
   add(tally);
 }

@@ -4,8 +4,9 @@
 // The requests are what a CIMOM sends on its clients' behalf: for every registered class
 // that an instance provider serves, enumerate names, enumerate instances, and for some
 // of the paths just enumerated get instance, associator names, associators, reference
-// names and references (for an association, also both filtered to the association from
-// each instance it names); the methods that may be called again and again
+// names and references (mostly through one association that can name the class, now
+// and then through all of them; for an association, also associator and reference names
+// filtered to it from each instance it names); the methods that may be called again and again
 // (safeMethods()); modification of the one writable property (the management
 // processor's member filter, "Included"); and, for every indication class, filter
 // authorization and the polling question. Each client visits the classes in turn from
@@ -20,6 +21,8 @@
 // per client and added up under a mutex when the client ends; the accessors are meant
 // for after stop().
 #pragma once
+
+#include "AssociationIndex.h"
 
 #include "cimom/ObjectManager.h"
 #include "cimom/Schema.h"
@@ -60,8 +63,13 @@ class RequestLoad {
   RequestLoad& operator=(const RequestLoad&) = delete;
 
   void start();
-  // Asks every client to end after its current request and waits for them.
+  // Asks every client to end and waits for them. A client ends once it has visited its
+  // share of the classes (the clients together visit every one) and finished its visit.
   void stop();
+  // After stop(): visits, on the calling thread, every class with a request that never
+  // succeeded under load (a slow build may have reached a class only while its instances
+  // changed), so that unanswered() names only what never succeeds.
+  void completeCoverage();
 
   Tally tally() const;
   // The "REQUEST CLASS" pairs the load sends that never once succeeded.
@@ -76,10 +84,12 @@ class RequestLoad {
   };
 
   void client(unsigned index);
+
   void add(const Tally& client);
   std::vector<std::string> expected() const;
 
   cimom::ObjectManager& _om;
+  const AssociationIndex _associations;
   const unsigned _clients;
   std::vector<Target> _targets;
   std::atomic<bool> _stop{false};

@@ -20,6 +20,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace soak {
@@ -42,6 +44,8 @@ constexpr std::size_t kShownLines = 40;
 // What the member filter is left at before the last round: not its default, so that the
 // new process shows it only when the library kept it.
 constexpr bool kFinalIncluded = false;
+// The least rest between two rounds under load; after a longer round, half its time.
+constexpr std::chrono::milliseconds kLeastRest(20);
 // A log line an indication the object manager refused leaves behind.
 const char* const kRefusedIndication = "indication send failure";
 
@@ -54,6 +58,18 @@ double soakSeconds() {
   const double seconds = std::strtod(value, &end);
   return *end == '\0' && seconds > 0 ? seconds : 0;
 }
+
+// Time since construction.
+class Stopwatch {
+ public:
+  std::chrono::steady_clock::duration elapsed() const {
+    return std::chrono::steady_clock::now() - _start;
+  }
+  double seconds() const { return std::chrono::duration<double>(elapsed()).count(); }
+
+ private:
+  std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+};
 
 std::string shown(const std::vector<std::string>& lines) {
   std::ostringstream text;
@@ -138,43 +154,49 @@ TEST_F(SoakConcurrencyTest, ClientsAndChangingHardwareLeaveTheModelANewProcessFi
   ASSERT_GT(seconds, 0) << kSecondsVariable << " must be a positive number of seconds";
   const SoakDescriptions descriptions(SOAK_SAMPLE_DESCRIPTION);
   const std::vector<SoakDescriptions::Variant>& cycle = descriptions.cycle();
-  SoakDescriptions::write(cycle.front(), descriptionPath());
+  SoakDescriptions::write(descriptions.sample(), descriptionPath());
 
   std::vector<std::string> workFailures;
   unsigned rounds = 0;
   RequestLoad::Tally tally;
   std::vector<std::string> unanswered;
   ModelSnapshot soaked;
+  Stopwatch clock;
   {
     SoakHost host;
     append(workFailures, host.subscribeAll());
     append(workFailures, host.runRound());
     RequestLoad load(host.om(), host.schema(), kClients);
     load.start();
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                              std::chrono::duration<double>(seconds));
-    while (std::chrono::steady_clock::now() < deadline) {
-      const SoakDescriptions::Variant& variant = cycle[++rounds % cycle.size()];
+    const Stopwatch loadClock;
+    // Every variant at least once, however slow the build; rests between rounds let the
+    // clients in, as a library's lock keeps them out while its work runs.
+    while (loadClock.seconds() < seconds || rounds < cycle.size()) {
+      const SoakDescriptions::Variant& variant = cycle[rounds++ % cycle.size()];
       SoakDescriptions::write(variant, descriptionPath());
+      const Stopwatch roundClock;
       for (const std::string& failure : host.runRound()) {
         workFailures.push_back(variant.name + ": " + failure);
       }
+      std::this_thread::sleep_for(
+          std::max<std::chrono::steady_clock::duration>(kLeastRest, roundClock.elapsed() / 2));
     }
     // The change to the final description still happens under load.
     SoakDescriptions::write(descriptions.final(), descriptionPath());
     append(workFailures, host.runRound());
     load.stop();
+    load.completeCoverage();
     tally = load.tally();
     unanswered = load.unanswered();
+    std::cout << "soak: " << loadClock.seconds() << " s of load, " << rounds + 1 << " rounds, "
+              << tally.requests << " requests from " << kClients << " clients\n";
 
     append(workFailures, setMemberFilter(host.om(), kFinalIncluded));
     append(workFailures, host.runRound());
     soaked = ModelSnapshot::take(host.om(), host.schema());
   }
-  std::cout << "soak: " << seconds << " s, " << rounds + 1 << " rounds under load, "
-            << tally.requests << " requests from " << kClients << " clients, "
-            << soaked.lines().size() << " model lines\n";
+  std::cout << "soak: " << clock.seconds() << " s to the final model (" << soaked.lines().size()
+            << " lines)\n";
 
   EXPECT_TRUE(workFailures.empty()) << "periodic work failed:" << shown(workFailures);
   EXPECT_EQ(tally.problemCount, 0u) << "failed requests:" << shown(tally.problems);
@@ -190,6 +212,7 @@ TEST_F(SoakConcurrencyTest, ClientsAndChangingHardwareLeaveTheModelANewProcessFi
   ASSERT_TRUE(fresh.exitedCleanly) << "the new process ended with " << fresh.status;
   ASSERT_GT(fresh.snapshot.lines().size(), 0u);
   EXPECT_TRUE(fresh.snapshot.failures().empty()) << shown(fresh.snapshot.failures());
+  std::cout << "soak: " << clock.seconds() << " s with the new process's model\n";
   const ModelSnapshot::Comparison comparison = soaked.compare(fresh.snapshot);
   const std::vector<std::string>& lost = comparison.lost;
   const std::vector<std::string>& stale = comparison.stale;

@@ -145,8 +145,8 @@ SoakDescriptions::SoakDescriptions(const std::string& samplePath) {
   std::stringstream text;
   text << in.rdbuf();
   const Json sample = Json::parse(text.str(), nullptr, true, true);
+  _sample = variant(sample, "sample", {});
   _cycle = {
-      variant(sample, "sample", {}),
       variant(sample, "disk failed", {failDisk}),
       variant(sample, "spare active", {activateSpare}),
       variant(sample, "disk added", {addDisk}),

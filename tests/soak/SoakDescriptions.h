@@ -27,8 +27,9 @@ class SoakDescriptions {
   // Throws std::runtime_error when the sample cannot be read or parsed.
   explicit SoakDescriptions(const std::string& samplePath);
 
-  // The variants the load rounds cycle through, the unchanged sample first.
+  // The variants the load rounds cycle through (the sample itself is where a run starts).
   const std::vector<Variant>& cycle() const { return _cycle; }
+  const Variant& sample() const { return _sample; }
   // The description the run ends on.
   const Variant& final() const { return _final; }
 
@@ -37,6 +38,7 @@ class SoakDescriptions {
   static void write(const Variant& variant, const std::string& path);
 
  private:
+  Variant _sample;
   std::vector<Variant> _cycle;
   Variant _final;
 };
