@@ -3,8 +3,10 @@
 // periodic work runs round after round, each round on a hardware description that
 // differs from the one before. Every answer is checked against the class definitions
 // by the object manager. Afterwards the model must be what a new process finds on the
-// same final description: nothing lost, nothing stale, nothing extra. What leaked is
-// left to AddressSanitizer's leak checker at exit, in both processes.
+// same final description and a copy of the state the libraries kept: nothing lost,
+// nothing stale, nothing extra, but for what ModelSnapshot's two tables name (properties
+// whose value depends on history, and the target side of disk paths, kept by design).
+// What leaked is left to AddressSanitizer's leak checker at exit, in both processes.
 //
 // ZEL_SOAK_SECONDS sets how long the load runs (default 5 seconds).
 #include "FreshProcess.h"
