@@ -8,6 +8,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 #include <mutex>
 #include <set>
@@ -221,9 +222,11 @@ TEST_F(AlertIndicationTest, IdsStayUniqueAcrossThreads) {
 
 TEST_F(AlertIndicationTest, IndicationTimeIsTheTimeOfGetInstance) {
   ZEL::KXAlertIndication alert(logger, kAlertClass, "root/nvt", 2);
-  const std::time_t before = std::time(nullptr);
+  // The precise clock, as the broker's: time() reads a coarser one that may lag it
+  // across a second's boundary.
+  const std::time_t before = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   const CmpiCpp::CmpiInstance instance = alert.getInstance();
-  const std::time_t after = std::time(nullptr);
+  const std::time_t after = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   const CmpiCpp::CmpiDateTime time =
       instance.getProperty("IndicationTime").as<CmpiCpp::CmpiDateTime>();
   EXPECT_FALSE(time.isInterval());
