@@ -5,32 +5,23 @@
 #include <map>
 #include <utility>
 
-StorageSource::StorageSource(const Logger& logger) : _logger(logger) {}
-
 namespace {
 
-// The storage section of `document` (null when there is none, or no document).
-const nlohmann::json* storageOf(const std::shared_ptr<const nlohmann::json>& document) {
-  return document ? StorageDescription::section(*document) : nullptr;
-}
-
-// Whether the storage sections of two documents are equal, compared where they lie.
-bool sameSection(const std::shared_ptr<const nlohmann::json>& earlier,
-                 const std::shared_ptr<const nlohmann::json>& later) {
-  if (earlier == later) return true;
-  const nlohmann::json* before = storageOf(earlier);
-  const nlohmann::json* after = storageOf(later);
-  if (before == nullptr || after == nullptr) return before == after;
-  return *before == *after;
+// What a description without a storage section is compared as.
+const nlohmann::json& noSection() {
+  static const nlohmann::json none;
+  return none;
 }
 
 }  // namespace
+
+StorageSource::StorageSource(const Logger& logger) : _logger(logger) {}
 
 void StorageSource::loadControllers() {
   const hw::DescriptionSnapshot snapshot = hw::HardwareDescription::current(_logger);
   _document = snapshot.document;
   std::vector<ControllerDescription> controllers;
-  readControllers(_document, controllers);
+  readControllers(*_document, controllers);
   for (ControllerDescription& controller : controllers) {
     ControllerState state;
     state.description = std::move(controller);
@@ -47,7 +38,7 @@ void StorageSource::refresh() {
   if (snapshot.document == _document) return;
   _document = snapshot.document;
   std::vector<ControllerDescription> controllers;
-  if (!readControllers(_document, controllers)) return;
+  if (!readControllers(*_document, controllers)) return;
   for (ControllerState& state : _states) {
     for (ControllerDescription& controller : controllers) {
       if (controller.identity == state.description.identity) {
@@ -58,26 +49,33 @@ void StorageSource::refresh() {
   }
 }
 
-bool StorageSource::readControllers(const std::shared_ptr<const nlohmann::json>& document,
+bool StorageSource::readControllers(const nlohmann::json& document,
                                     std::vector<ControllerDescription>& controllers) {
   std::map<std::string, int> numbers;
   for (std::size_t i = 0; i < _states.size(); ++i) {
     numbers[_states[i].description.identity] = _states[i].description.controllerNumber;
   }
   ReadProblems problems;
-  const bool good = StorageDescription::read(*document, numbers, controllers, problems);
+  const bool good = StorageDescription::read(document, numbers, controllers, problems);
+  const nlohmann::json* found = StorageDescription::section(document);
+  const nlohmann::json& section = found != nullptr ? *found : noSection();
   const std::string source = hw::HardwareDescription::sourceName();
   if (!good) {
-    if (!_rejected || !sameSection(_rejectedDocument, document)) {
+    if (!_rejected || section != _rejectedSection) {
       _logger.error("hardware description %s: storage section not used (%zu problems), %s",
                     source.c_str(), problems.refusals.size(), problems.refusals.front().c_str());
       _rejected = true;
-      _rejectedDocument = document;
+      _rejectedSection = section;
     }
     return false;
   }
   _rejected = false;
-  if (!sameSection(_reportedDocument, document)) {
+  if (problems.errors.empty() && problems.warnings.empty()) {
+    _reported = false;
+    _reportedSection = nullptr;
+    return true;
+  }
+  if (!_reported || section != _reportedSection) {
     for (const std::string& error : problems.errors) {
       _logger.error("hardware description %s: %s; the default is used", source.c_str(),
                     error.c_str());
@@ -85,7 +83,8 @@ bool StorageSource::readControllers(const std::shared_ptr<const nlohmann::json>&
     for (const std::string& warning : problems.warnings) {
       _logger.warn("hardware description %s: %s", source.c_str(), warning.c_str());
     }
-    _reportedDocument = document;
+    _reported = true;
+    _reportedSection = section;
   }
   return true;
 }

@@ -55,7 +55,7 @@ class StorageSource {
   // The controllers of `document`; false (logged once per distinct refused section) when its
   // storage section cannot be used. Bad fields (read as their defaults) and unknown fields
   // are logged once per distinct section.
-  bool readControllers(const std::shared_ptr<const nlohmann::json>& document,
+  bool readControllers(const nlohmann::json& document,
                        std::vector<ControllerDescription>& controllers);
   void applyEdit(ControllerState& state, ControllerDescription fresh);
 
@@ -64,8 +64,10 @@ class StorageSource {
   std::shared_ptr<const nlohmann::json> _document;
   std::vector<ControllerState> _states;
   bool _rejected = false;
-  // The documents whose storage sections were last refused, and last had their bad and
-  // unknown fields logged: a later document is compared with them section to section.
-  std::shared_ptr<const nlohmann::json> _rejectedDocument;
-  std::shared_ptr<const nlohmann::json> _reportedDocument;
+  // The storage section last refused, and the last one whose bad and unknown fields were
+  // logged: a new section is compared with them where it lies, and copied only when it is
+  // refused or has something to log (a clean section keeps no copy).
+  nlohmann::json _rejectedSection;
+  bool _reported = false;
+  nlohmann::json _reportedSection;
 };
