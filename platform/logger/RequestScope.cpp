@@ -7,8 +7,10 @@
 namespace {
 
 // The outermost scope open on this thread; a plain pointer, so the thread-local needs no
-// destructor and never pins the library that holds it.
-thread_local RequestScope* openScope = nullptr;
+// destructor and never pins the library that holds it. In the static TLS block (initial-exec):
+// a dynamically allocated TLS block of a library that is unloaded and loaded again leaves a
+// stale slot that the leak checker of the sanitizer builds trips over at exit.
+__attribute__((tls_model("initial-exec"))) thread_local RequestScope* openScope = nullptr;
 
 std::atomic<std::uint64_t> lastNumber{0};
 

@@ -6,22 +6,32 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <utility>
 
 namespace hw {
 namespace {
 
 // A file modified less than this many seconds before it was read may change again within
-// the same time stamp, so it is read again even when its stamp has not moved.
+// the same time stamp, so it is read again, once per this many seconds, even when its stamp
+// has not moved.
 const std::int64_t kSettleSeconds = 2;
 
+// The time that tests make the wall clock read (0: the real clock), and how many times a
+// description file was read.
+std::atomic<std::int64_t> testClockSeconds{0};
+std::atomic<std::uint64_t> fileReads{0};
+
 std::int64_t wallClockSeconds() {
-  return static_cast<std::int64_t>(std::time(nullptr));
+  const std::int64_t testClock = testClockSeconds.load();
+  return testClock != 0 ? testClock : static_cast<std::int64_t>(std::time(nullptr));
 }
 
 bool readWholeFile(const std::string& path, std::string& text, std::string& reason) {
+  ++fileReads;
   switch (files::readRegularFile(path, text, reason)) {
     case files::ReadStatus::Read:
       return true;
@@ -50,6 +60,20 @@ bool DescriptionFile::stampIsSettled(const Stamp& stamp) const {
          _readAtSeconds - stamp.changedSeconds >= kSettleSeconds;
 }
 
+bool DescriptionFile::needsReading(const Stamp& stamp, std::int64_t now) const {
+  if (!_haveStamp || !(stamp == _stamp)) return true;
+  if (stampIsSettled(stamp)) return false;
+  return now - _readAtSeconds >= kSettleSeconds;
+}
+
+void DescriptionFile::setClockForTests(std::int64_t seconds) {
+  testClockSeconds = seconds;
+}
+
+std::uint64_t DescriptionFile::readsForTests() {
+  return fileReads.load();
+}
+
 DescriptionFile::Outcome DescriptionFile::unreadable(Logger& logger, const std::string& reason) {
   _haveStamp = false;
   if (!_unreadableLogged) {
@@ -70,9 +94,9 @@ DescriptionFile::Outcome DescriptionFile::poll(Logger& logger, nlohmann::json& d
   stamp.modifiedNanoseconds = static_cast<std::int64_t>(info.st_mtim.tv_nsec);
   stamp.changedSeconds = static_cast<std::int64_t>(info.st_ctim.tv_sec);
   stamp.changedNanoseconds = static_cast<std::int64_t>(info.st_ctim.tv_nsec);
-  if (_haveStamp && stamp == _stamp && stampIsSettled(stamp)) return Outcome::Unchanged;
-
   const std::int64_t readAt = wallClockSeconds();
+  if (!needsReading(stamp, readAt)) return Outcome::Unchanged;
+
   std::string text;
   std::string reason;
   if (!readWholeFile(_path, text, reason)) return unreadable(logger, reason);
@@ -82,9 +106,9 @@ DescriptionFile::Outcome DescriptionFile::poll(Logger& logger, nlohmann::json& d
   _readAtSeconds = readAt;
   if (_haveText && text == _text) return Outcome::Unchanged;
   _haveText = true;
-  _text = text;
+  _text = std::move(text);
 
-  if (!DescriptionText::parse(text, document, reason)) {
+  if (!DescriptionText::parse(_text, document, reason)) {
     logger.error("hardware description %s not used, the previous one stays in force: %s",
                  _path.c_str(), reason.c_str());
     return Outcome::Rejected;

@@ -1,11 +1,13 @@
 // DescriptionFile: one hardware description file, watched for changes of its content.
 //
-// poll() looks at the file: a file whose identity, size and times have not moved since the
-// last read is not read again (unless it was written so recently that a change within the
-// same time stamp could hide); otherwise its content is read and, when it differs from the
-// content read last, parsed. Every problem (the file cannot be read, does not parse, has
-// the wrong types) is logged once for each distinct state: once while the file stays
-// missing, once per distinct bad content. Not thread-safe; the owner serialises calls.
+// poll() looks at the file: a file whose identity, size or times moved since the last read
+// is read at once; one whose stamp has not moved is not read again, except that a file
+// written so recently that a change within the same time stamp could hide is read again
+// once per settle interval until a read finds it settled. Content read that differs from
+// the content read last is parsed (one read and one parse per change). Every problem (the file
+// cannot be read, does not parse, has the wrong types) is logged once for each distinct state: once
+// while the file stays missing, once per distinct bad content. Not thread-safe; the owner
+// serialises calls.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -31,6 +33,12 @@ class DescriptionFile {
   Outcome poll(Logger& logger, nlohmann::json& document);
   const std::string& path() const { return _path; }
 
+  // Test hooks, process-wide: the time (seconds since the epoch) that the clock the settle
+  // window is measured with reads from now on, 0 for the real clock; and the number of
+  // description file reads so far.
+  static void setClockForTests(std::int64_t seconds);
+  static std::uint64_t readsForTests();
+
  private:
   struct Stamp {
     std::uint64_t device = 0;
@@ -44,6 +52,8 @@ class DescriptionFile {
   };
 
   bool stampIsSettled(const Stamp& stamp) const;
+  // Whether a file with `stamp`, looked at `now`, has to be read.
+  bool needsReading(const Stamp& stamp, std::int64_t now) const;
   Outcome unreadable(Logger& logger, const std::string& reason);
 
   std::string _path;

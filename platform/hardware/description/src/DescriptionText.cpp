@@ -48,37 +48,34 @@ std::string pointerToken(const std::string& name) {
 
 // The place of the first string (value or member name) holding a NUL character, as a JSON
 // pointer; false when there is none. A NUL would cut the string where a C string is made of
-// it, so that a key would silently match another instance.
-bool findNul(const nlohmann::json& value, const std::string& place, std::string& found) {
+// it, so that a key would silently match another instance. The place is put together on the
+// way back from the string found, so a clean document costs no allocation.
+bool findNul(const nlohmann::json& value, std::string& found) {
   const auto holdsNul = [](const std::string& text) {
     return text.find('\0') != std::string::npos;
   };
-  if (value.is_string()) {
-    if (!holdsNul(value.get_ref<const std::string&>())) return false;
-    found = place;
-    return true;
-  }
+  if (value.is_string()) return holdsNul(value.get_ref<const std::string&>());
   if (value.is_array()) {
     for (std::size_t i = 0; i < value.size(); ++i) {
-      if (findNul(value[i], place + "/" + std::to_string(i), found)) return true;
+      if (!findNul(value[i], found)) continue;
+      found = "/" + std::to_string(i) + found;
+      return true;
     }
     return false;
   }
   if (!value.is_object()) return false;
   for (auto it = value.begin(); it != value.end(); ++it) {
-    const std::string member = place + "/" + pointerToken(it.key());
-    if (holdsNul(it.key())) {
-      found = member;
-      return true;
-    }
-    if (findNul(it.value(), member, found)) return true;
+    const bool inName = holdsNul(it.key());
+    if (!inName && !findNul(it.value(), found)) continue;
+    found = "/" + pointerToken(it.key()) + (inName ? std::string() : found);
+    return true;
   }
   return false;
 }
 
 bool checkNoNul(const nlohmann::json& document, std::string& reason) {
   std::string place;
-  if (!findNul(document, "", place)) return true;
+  if (!findNul(document, place)) return true;
   reason = "the string at " + place + " holds a NUL character (\\u0000)";
   return false;
 }

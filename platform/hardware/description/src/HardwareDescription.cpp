@@ -3,6 +3,7 @@
 #include "DescriptionFile.h"
 #include "DescriptionText.h"
 #include "Logger.h"
+#include "RequestScope.h"
 #include "SampleText.h"
 
 #include <cstdlib>
@@ -108,9 +109,8 @@ void refreshFromFile(LoaderState& state, Logger& logger, const std::string& path
   }
 }
 
-}  // namespace
-
-DescriptionSnapshot HardwareDescription::current(Logger& logger) {
+// The description in force, looked at now.
+DescriptionSnapshot lookAtSource(Logger& logger) {
   LoaderState& state = loaderState();
   std::lock_guard<std::mutex> lock(state.mutex);
   if (state.testMode) {
@@ -127,6 +127,14 @@ DescriptionSnapshot HardwareDescription::current(Logger& logger) {
   snapshot.document = state.document;
   snapshot.generation = state.generation;
   return snapshot;
+}
+
+}  // namespace
+
+DescriptionSnapshot HardwareDescription::current(Logger& logger) {
+  static const char tag = 0;
+  return RequestScope::perRequest<DescriptionSnapshot>(&tag,
+                                                       [&logger] { return lookAtSource(logger); });
 }
 
 std::string HardwareDescription::sourceName() {
@@ -155,6 +163,15 @@ void HardwareDescription::resetForTests() {
   state.testMode = false;
   state.testText.clear();
   switchTo(state, SourceKind::None, std::string());
+  DescriptionFile::setClockForTests(0);
+}
+
+std::uint64_t HardwareDescription::fileReadsForTests() {
+  return DescriptionFile::readsForTests();
+}
+
+void HardwareDescription::setClockForTests(std::int64_t seconds) {
+  DescriptionFile::setClockForTests(seconds);
 }
 
 }  // namespace hw

@@ -2,12 +2,26 @@
 
 #include "hw/HardwareDescription.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
+
+namespace {
+
+// Room for the names asked of one object (the largest records have some forty fields), so that
+// asking for a field does not allocate.
+const std::size_t kExpectedFields = 64;
+
+}  // namespace
 
 FieldReader::FieldReader(const nlohmann::json& object, std::string where, ReadProblems& problems)
     : _object(object), _where(std::move(where)), _problems(problems) {
   if (!_object.is_object()) _problems.errors.push_back(_where + ": expected an object");
+  _asked.reserve(kExpectedFields);
+}
+
+void FieldReader::asked(const char* name) {
+  _asked.emplace_back(name);
 }
 
 bool FieldReader::has(const char* name) const {
@@ -23,13 +37,14 @@ void FieldReader::error(const char* name, const std::string& message) {
 }
 
 const nlohmann::json* FieldReader::raw(const char* name) {
-  _asked.insert(name);
-  if (!has(name)) return nullptr;
-  return &_object[name];
+  asked(name);
+  if (!_object.is_object()) return nullptr;
+  const auto found = _object.find(name);
+  return found == _object.end() ? nullptr : &*found;
 }
 
 void FieldReader::keep(const char* name, nlohmann::json normal) {
-  _asked.insert(name);
+  asked(name);
   _normal[name] = std::move(normal);
 }
 
@@ -183,11 +198,12 @@ std::string FieldReader::key(const char* name) {
 
 nlohmann::json FieldReader::finish() {
   if (_object.is_object()) {
+    std::sort(_asked.begin(), _asked.end());
     for (auto it = _object.begin(); it != _object.end(); ++it) {
-      if (_asked.count(it.key()) == 0) {
+      if (!std::binary_search(_asked.begin(), _asked.end(), std::string_view(it.key()))) {
         _problems.warnings.push_back(where(it.key().c_str()) + ": unknown field, ignored");
       }
     }
   }
-  return _normal;
+  return std::move(_normal);
 }

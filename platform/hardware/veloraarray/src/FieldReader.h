@@ -9,13 +9,16 @@
 // two descriptions that differ only in formatting, in the spelling of a number ("0x10" or
 // 16) or in a field written out with its default value have equal normalised forms.
 // Fields that no read asked for are reported as warnings by finish().
+// The reader keeps the field names it was asked for as given (no copy): every name passed to
+// it must outlive it (they are string literals). The object read belongs to the description
+// document, which the caller keeps alive while the reader is used.
 #pragma once
 
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
-#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct ReadProblems {
@@ -51,16 +54,18 @@ class FieldReader {
   std::string where(const char* name) const;
   void error(const char* name, const std::string& message);
 
-  // Reports the unknown fields and returns the normalised form of the object.
+  // Reports the unknown fields and hands over the normalised form of the object; the reader
+  // is done with after it.
   nlohmann::json finish();
 
  private:
+  void asked(const char* name);
   bool readSigned(const char* name, std::int64_t low, std::int64_t high, std::int64_t& out);
   bool readUnsigned(const char* name, std::uint64_t high, std::uint64_t& out);
 
   const nlohmann::json& _object;
   std::string _where;
   ReadProblems& _problems;
-  std::set<std::string> _asked;
+  std::vector<std::string_view> _asked;  // in the order asked, possibly repeated
   nlohmann::json _normal = nlohmann::json::object();
 };

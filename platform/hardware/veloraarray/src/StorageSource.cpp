@@ -5,6 +5,16 @@
 #include <map>
 #include <utility>
 
+namespace {
+
+// What a description without a storage section is compared as.
+const nlohmann::json& noSection() {
+  static const nlohmann::json none;
+  return none;
+}
+
+}  // namespace
+
 StorageSource::StorageSource(const Logger& logger) : _logger(logger) {}
 
 void StorageSource::loadControllers() {
@@ -48,7 +58,7 @@ bool StorageSource::readControllers(const nlohmann::json& document,
   ReadProblems problems;
   const bool good = StorageDescription::read(document, numbers, controllers, problems);
   const nlohmann::json* found = StorageDescription::section(document);
-  const nlohmann::json section = found != nullptr ? *found : nlohmann::json();
+  const nlohmann::json& section = found != nullptr ? *found : noSection();
   const std::string source = hw::HardwareDescription::sourceName();
   if (!good) {
     if (!_rejected || section != _rejectedSection) {
@@ -60,7 +70,12 @@ bool StorageSource::readControllers(const nlohmann::json& document,
     return false;
   }
   _rejected = false;
-  if (section != _reportedSection) {
+  if (problems.errors.empty() && problems.warnings.empty()) {
+    _reported = false;
+    _reportedSection = nullptr;
+    return true;
+  }
+  if (!_reported || section != _reportedSection) {
     for (const std::string& error : problems.errors) {
       _logger.error("hardware description %s: %s; the default is used", source.c_str(),
                     error.c_str());
@@ -68,6 +83,7 @@ bool StorageSource::readControllers(const nlohmann::json& document,
     for (const std::string& warning : problems.warnings) {
       _logger.warn("hardware description %s: %s", source.c_str(), warning.c_str());
     }
+    _reported = true;
     _reportedSection = section;
   }
   return true;

@@ -64,6 +64,10 @@ class StorageSource {
   std::shared_ptr<const nlohmann::json> _document;
   std::vector<ControllerState> _states;
   bool _rejected = false;
+  // The storage section last refused, and the last one whose bad and unknown fields were
+  // logged: a new section is compared with them where it lies, and copied only when it is
+  // refused or has something to log (a clean section keeps no copy).
   nlohmann::json _rejectedSection;
-  nlohmann::json _reportedSection;  // the section whose bad and unknown fields were logged
+  bool _reported = false;
+  nlohmann::json _reportedSection;
 };

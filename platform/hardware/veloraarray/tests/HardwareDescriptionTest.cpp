@@ -1,5 +1,6 @@
 // The shared hardware-description loader: integer fields, sources, generations, rejected
-// documents, and the embedded sample server.
+// documents, the embedded sample server, how often a file is read, and requests.
+#include "RequestScope.h"
 #include "StorageTestSupport.h"
 #include "VeloraArrayFunctions.h"
 
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -241,6 +243,97 @@ TEST_F(HardwareDescriptionLoaderTest, EmbeddedSampleStorageLoads) {
   }
   EXPECT_EQ(controllers, sample["storage"]["controllers"].size());
   EXPECT_TRUE(log.records().empty()) << log.records().front().text;
+}
+
+std::size_t controllersIn(const hw::DescriptionSnapshot& snapshot) {
+  return (*snapshot.document)["storage"]["controllers"].size();
+}
+
+// A file younger than its settle window whose stamp does not move is read again once per
+// settle interval, never at every look, and no more once a read finds it settled; an edit is
+// read at the next look whatever the clock says.
+TEST_F(HardwareDescriptionLoaderTest, YoungUnchangedFileIsReadOncePerSettleInterval) {
+  DescriptionFileFixture file;
+  file.write(R"({"storage": {"controllers": [{}]}})");
+  const std::int64_t written = static_cast<std::int64_t>(std::time(nullptr));
+  struct Step {
+    std::int64_t secondsAfterWrite;  // what the clock reads
+    int looks;
+    std::uint64_t reads;  // file reads these looks cost
+    const char* why;
+  };
+  const Step steps[] = {
+      {0, 1, 1, "the first look reads"},
+      {0, 50, 0, "a young file is not read at every look"},
+      {1, 50, 0, "nor within its settle interval"},
+      {2, 50, 1, "one settle interval after the last read it is read once more"},
+      {3, 50, 0, "that read found it settled"},
+      {60, 50, 0, "a settled file is not read again"},
+  };
+  for (const Step& step : steps) {
+    hw::HardwareDescription::setClockForTests(written + step.secondsAfterWrite);
+    const std::uint64_t before = hw::HardwareDescription::fileReadsForTests();
+    for (int i = 0; i < step.looks; ++i) {
+      EXPECT_EQ(controllersIn(hw::HardwareDescription::current(logger)), 1u) << step.why;
+    }
+    EXPECT_EQ(hw::HardwareDescription::fileReadsForTests() - before, step.reads) << step.why;
+  }
+
+  hw::HardwareDescription::setClockForTests(written);
+  struct Edit {
+    void (DescriptionFileFixture::*write)(const std::string&);
+    const char* text;
+    std::size_t controllers;
+  };
+  const Edit edits[] = {
+      {&DescriptionFileFixture::write, R"({"storage": {"controllers": [{}, {}]}})", 2},
+      {&DescriptionFileFixture::overwrite, R"({"storage": {"controllers": [{}, {},{}]}})", 3},
+      // In place and of the same size: only the file's times move.
+      {&DescriptionFileFixture::overwrite, R"({"storage": {"controllers": [{},{}, {}]}})", 3},
+  };
+  for (const Edit& edit : edits) {
+    (file.*edit.write)(edit.text);
+    const std::uint64_t before = hw::HardwareDescription::fileReadsForTests();
+    EXPECT_EQ(controllersIn(hw::HardwareDescription::current(logger)), edit.controllers)
+        << edit.text;
+    EXPECT_EQ(controllersIn(hw::HardwareDescription::current(logger)), edit.controllers)
+        << edit.text;
+    EXPECT_EQ(hw::HardwareDescription::fileReadsForTests() - before, 1u) << edit.text;
+  }
+}
+
+// Within one request the description is looked at once: an edit made during the request is
+// not seen (nor is the file read again), the next request sees it; a nested scope is part of
+// the request that encloses it. Outside any request every look sees the file as it is.
+TEST_F(HardwareDescriptionLoaderTest, ARequestSeesOneDescriptionAndTheNextSeesTheEdit) {
+  DescriptionFileFixture file;
+  file.write(R"({"storage": {"controllers": [{}]}})");
+  hw::DescriptionSnapshot inRequest;
+  {
+    const RequestScope request;
+    inRequest = hw::HardwareDescription::current(logger);
+    EXPECT_EQ(controllersIn(inRequest), 1u);
+    file.write(R"({"storage": {"controllers": [{}, {}]}})");
+    const std::uint64_t before = hw::HardwareDescription::fileReadsForTests();
+    for (int i = 0; i < 10; ++i) {
+      const RequestScope nested;
+      const hw::DescriptionSnapshot again = hw::HardwareDescription::current(logger);
+      EXPECT_EQ(again.document, inRequest.document);
+      EXPECT_EQ(again.generation, inRequest.generation);
+    }
+    EXPECT_EQ(hw::HardwareDescription::fileReadsForTests(), before);
+  }
+  {
+    const RequestScope next;
+    const hw::DescriptionSnapshot seen = hw::HardwareDescription::current(logger);
+    EXPECT_EQ(controllersIn(seen), 2u);
+    EXPECT_EQ(seen.generation, inRequest.generation + 1);
+  }
+  EXPECT_EQ(controllersIn(inRequest), 1u) << "a snapshot handed out stays as it was";
+  file.write(R"({"storage": {"controllers": [{}, {}, {}]}})");
+  EXPECT_EQ(controllersIn(hw::HardwareDescription::current(logger)), 3u);
+  file.write(R"({"storage": {"controllers": []}})");
+  EXPECT_EQ(controllersIn(hw::HardwareDescription::current(logger)), 0u);
 }
 
 }  // namespace

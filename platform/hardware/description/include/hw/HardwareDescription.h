@@ -4,9 +4,14 @@
 // The description in force comes from the file named by the environment
 // variable ZEL_HARDWARE_DESCRIPTION, or, when it is unset or empty, from the
 // sample server compiled into the layer. Every data-access call that reads
-// current state asks for current(): the file is read again when its content
-// changed since the last load (a file replaced by write-then-rename is picked
-// up), and parsed; a file that cannot be read or parsed, or that has wrong
+// current state asks for current(). Within one request (an open RequestScope on
+// the calling thread) the source is looked at once: later calls of the same
+// request get the same snapshot without even a look at the file, so a request
+// sees one consistent description and an edit shows from the next request on.
+// Outside any request every call looks. A look re-reads the file when its stamp
+// (identity, size, times) moved (a file replaced by write-then-rename is picked
+// up), or, while the file is younger than its settle window, once per settle
+// interval; new content is parsed; a file that cannot be read or parsed, or that has wrong
 // types, is logged once (file name and reason) and the previous description
 // stays in force. A file named but missing at the first load gives an empty
 // description ({}), logged once, never a crash. The environment variable is
@@ -48,6 +53,11 @@ class HardwareDescription {
   // go back to the environment variable and the embedded sample.
   static void setTextForTests(const std::string& jsonText);
   static void resetForTests();
+  // Test hooks: the number of description file reads so far (process-wide), and the time
+  // (seconds since the epoch) that the clock the settle window is measured with reads from
+  // now on (0, and resetForTests, give the real clock back).
+  static std::uint64_t fileReadsForTests();
+  static void setClockForTests(std::int64_t seconds);
 };
 
 // Reads an integer field given as a JSON number or as a string in decimal or

@@ -26,9 +26,8 @@ const char* kindText(FieldKind kind) {
 }
 
 bool asInteger(const nlohmann::json& value, nlohmann::json& out) {
-  const nlohmann::json holder = {{"v", value}};
   std::int64_t number = 0;
-  if (!readInteger(holder, "v", number)) return false;
+  if (!readIntegerValue(value, number)) return false;
   out = number;
   return true;
 }
@@ -64,18 +63,19 @@ bool normalise(const nlohmann::json& value, FieldKind kind, nlohmann::json& out)
 
 // Whether the "fail" entry `name` names `getter`: equal, or the getter's name without its
 // "(type)" suffix.
-bool names(const std::string& name, const std::string& getter) {
+bool names(std::string_view name, std::string_view getter) {
   if (name == getter) return true;
-  const std::string::size_type open = getter.find('(');
-  return open != std::string::npos && name == getter.substr(0, open);
+  const std::string_view::size_type open = getter.find('(');
+  return open != std::string_view::npos && name == getter.substr(0, open);
 }
 
-std::vector<std::string> failEntries(const SectionReader& source) {
-  std::vector<std::string> entries;
+// The texts of the source's "fail" list, as views into the document (none when it is no list).
+std::vector<std::string_view> failEntries(const SectionReader& source) {
+  std::vector<std::string_view> entries;
   const nlohmann::json* list = source.find(kFailField);
   if (list == nullptr || !list->is_array()) return entries;
   for (const nlohmann::json& entry : *list) {
-    if (entry.is_string()) entries.push_back(entry.get<std::string>());
+    if (entry.is_string()) entries.push_back(entry.get_ref<const std::string&>());
   }
   return entries;
 }
@@ -155,22 +155,21 @@ void DescribedFields::reportUnknownFields(const SectionReader& source, const Fie
   for (const nlohmann::json& entry : *list) {
     bool named = false;
     if (entry.is_string()) {
-      for (const FieldEntry& row : table.fields) {
-        named = named || names(entry.get<std::string>(), row.getter);
-      }
+      const std::string_view name = entry.get_ref<const std::string&>();
+      for (const FieldEntry& row : table.fields) named = named || names(name, row.getter);
     }
     if (!named) source.note(std::string(kFailField) + " names no getter here: " + entry.dump());
   }
 }
 
-const nlohmann::json* DescribedFields::readable(const std::string& getter) const {
+const nlohmann::json* DescribedFields::readable(std::string_view getter) const {
   if (_failing.count(getter) != 0) return nullptr;
   const auto found = _values.find(getter);
   return found == _values.end() ? nullptr : &found->second;
 }
 
 void DescribedFields::setFailing(const SectionReader& source, const FieldTable& table) {
-  for (const std::string& name : failEntries(source)) {
+  for (const std::string_view name : failEntries(source)) {
     for (const FieldEntry& row : table.fields) {
       if (names(name, row.getter)) _failing.insert(row.getter);
     }

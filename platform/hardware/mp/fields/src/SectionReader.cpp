@@ -24,24 +24,25 @@ SectionReader SectionReader::section(const nlohmann::json& document, const std::
   return SectionReader(document, "", findings).object(name);
 }
 
-const nlohmann::json* SectionReader::find(const std::string& field) const {
+const nlohmann::json* SectionReader::find(std::string_view field) const {
   const auto found = _object->find(field);
   return found == _object->end() ? nullptr : &*found;
 }
 
-bool SectionReader::flag(const std::string& field, bool fallback) const {
+bool SectionReader::flag(std::string_view field, bool fallback) const {
   const nlohmann::json* value = find(field);
   if (value == nullptr) return fallback;
   if (value->is_boolean()) return value->get<bool>();
-  problem(field + " is not true or false");
+  problem(std::string(field) + " is not true or false");
   return fallback;
 }
 
-std::int64_t SectionReader::integer(const std::string& field, std::int64_t fallback) const {
-  if (!has(field)) return fallback;
+std::int64_t SectionReader::integer(std::string_view field, std::int64_t fallback) const {
+  const nlohmann::json* given = find(field);
+  if (given == nullptr) return fallback;
   std::int64_t value = 0;
-  if (readInteger(*_object, field.c_str(), value)) return value;
-  problem(field + " is not an integer (a number, or a decimal or 0x text)");
+  if (readIntegerValue(*given, value)) return value;
+  problem(std::string(field) + " is not an integer (a number, or a decimal or 0x text)");
   return fallback;
 }
 

@@ -15,9 +15,11 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -66,7 +68,7 @@ class DescribedFields {
 
   // 0 and the value of `getter` in `out`, or kUnreadable and `out` untouched.
   template <typename T>
-  int read(const std::string& getter, T& out) const {
+  int read(std::string_view getter, T& out) const {
     const nlohmann::json* value = readable(getter);
     if (value == nullptr) return kUnreadable;
     convert(*value, out);
@@ -74,7 +76,7 @@ class DescribedFields {
   }
 
  private:
-  const nlohmann::json* readable(const std::string& getter) const;
+  const nlohmann::json* readable(std::string_view getter) const;
   void setFailing(const SectionReader& source, const FieldTable& table);
 
   template <typename T>
@@ -94,9 +96,10 @@ class DescribedFields {
     }
   }
 
-  // Values by getter name, already checked against their kind.
-  std::map<std::string, nlohmann::json> _values;
-  std::set<std::string> _failing;
+  // Values by getter name, already checked against their kind; both looked up by a view of
+  // the name, without making a string of it.
+  std::map<std::string, nlohmann::json, std::less<>> _values;
+  std::set<std::string, std::less<>> _failing;
 };
 
 }  // namespace hw

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hw {
@@ -33,13 +34,13 @@ class SectionReader {
   static SectionReader section(const nlohmann::json& document, const std::string& name,
                                Findings& findings);
 
-  // The field's value, or null when the object does not have it.
-  const nlohmann::json* find(const std::string& field) const;
-  bool has(const std::string& field) const { return find(field) != nullptr; }
+  // The field's value (in the document, not a copy), or null when the object does not have it.
+  const nlohmann::json* find(std::string_view field) const;
+  bool has(std::string_view field) const { return find(field) != nullptr; }
 
-  bool flag(const std::string& field, bool fallback) const;
+  bool flag(std::string_view field, bool fallback) const;
   // A JSON number or a decimal or 0x string (see hw::readInteger).
-  std::int64_t integer(const std::string& field, std::int64_t fallback) const;
+  std::int64_t integer(std::string_view field, std::int64_t fallback) const;
   // The object `field`; an empty object when absent.
   SectionReader object(const std::string& field) const;
   // The elements of the list `field`, each read as an object (an element that is not one
