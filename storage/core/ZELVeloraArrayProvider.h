@@ -73,13 +73,15 @@ class ZELVeloraArrayProvider : public CollectionProvider {
   void _storeBaselines(VeloraArrayController* controller);
   // The discovery's enclosure and disk steps for one controller: the instances of its last
   // polled enclosures, then of its last polled disks (linked to the enclosures' drive cages
-  // and to `initiatorEndpoints`, the controller's initiator endpoints), handed to the
-  // collection once all are made; the spare and data disks' records go to `spareDiskPaths`
-  // and `nonSpareDiskPaths`.
+  // and to `initiatorEndpoints`, the controller's initiator endpoints, the data disks to the
+  // array pool of `storagePools`, the controller's pools), handed to the collection once all
+  // are made; the spare and data disks' records go to `spareDiskPaths` and
+  // `nonSpareDiskPaths`.
   void _discoverEnclosuresAndDisks(
       int controllerNumber, VeloraArrayController* controller, ZEL_VLArraySystem* arraySystem,
       ZEL_VLPhysicalPackage* package,
       const std::vector<ZEL_VLISASSCSIProtocolEndpoint*>& initiatorEndpoints,
+      const std::vector<StoragePoolRecord>& storagePools,
       std::vector<DiskPathRecord>& spareDiskPaths, std::vector<DiskPathRecord>& nonSpareDiskPaths);
   // The discovery's logical-drive step for one controller, after its disks: the instances
   // of its last polled logical drives, handed to the collection once all are made, then
@@ -101,14 +103,16 @@ class ZELVeloraArrayProvider : public CollectionProvider {
                                     PendingInstances& managedInstances);
   // Makes the instances of every disk of `disks` of controller `controllerNumber`, in list
   // order, into `managedInstances` (DiskFamily): each path's SAS target side with its
-  // logical-unit paths to the matching `initiatorEndpoints`, and the package's links to the
-  // cages of `driveCagePaths`; records the spare and data disks' paths. Touches neither the
+  // logical-unit paths to the matching `initiatorEndpoints`, a data disk's link to the array
+  // pool of `storagePools` (the controller's pools), and the package's links to the cages of
+  // `driveCagePaths`; records the spare and data disks' paths. Touches neither the
   // collection nor anything made before.
   void _createAllPhysicalDiskInstances(
       int controllerNumber, VeloraArrayController* controller,
       std::vector<VeloraArrayPhysicalDisk> disks, ZEL_VLArraySystem* arraySystem,
       std::vector<DriveCagePathRecord> driveCagePaths,
       std::vector<ZEL_VLISASSCSIProtocolEndpoint*> initiatorEndpoints,
+      const std::vector<StoragePoolRecord>& storagePools,
       std::vector<DiskPathRecord>& spareDiskPaths, std::vector<DiskPathRecord>& nonSpareDiskPaths,
       PendingInstances& managedInstances);
   // Makes the instances of every logical drive of `drives` of controller `controllerNumber`,
