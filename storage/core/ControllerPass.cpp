@@ -27,6 +27,7 @@
 #include "volumes/ZEL_VLStorageSpecificCollection.h"
 
 #include <cstddef>
+#include <map>
 #include <memory>
 
 namespace ZEL {
@@ -107,20 +108,24 @@ void ZELVeloraArrayProvider::_controllerPasses(const CmpiCpp::CmpiContext& conte
   ControllerChangeLists lists;
   WorkerChanges changes;
   // The collection does not change during the passes: everything is only listed.
+  const std::map<int, std::vector<StoragePoolRecord>> pools = _storagePoolsByController();
+  const std::vector<StoragePoolRecord> none;
   for (ZEL_VLArrayController* controller : heldInstancesOf<ZEL_VLArrayController>(_collection)) {
-    _controllerPass(*controller, context, indicationsEnabled, lists, changes);
+    const auto own = pools.find(controller->getControllerNumber());
+    _controllerPass(*controller, context, indicationsEnabled,
+                    own != pools.end() ? own->second : none, lists, changes);
   }
   _applyChanges(changes);
 }
 
 void ZELVeloraArrayProvider::_controllerPass(ZEL_VLArrayController& controller,
                                              const CmpiCpp::CmpiContext& context,
-                                             bool indicationsEnabled, ControllerChangeLists& lists,
-                                             WorkerChanges& changes) {
+                                             bool indicationsEnabled,
+                                             const std::vector<StoragePoolRecord>& storagePools,
+                                             ControllerChangeLists& lists, WorkerChanges& changes) {
   _logger.info("handling controller");
   lists.clear();
-  const std::vector<StoragePoolRecord> storagePools =
-      _storagePoolsOf(controller.getControllerNumber());
+  for (std::size_t i = 0; i < storagePools.size(); ++i) _logger.info("found storage pool");
   controller.manageDynamic(indicationsEnabled, context, lists);
   _logger.info("returned from manage dynamic");
   _logChangeListSizes(lists);

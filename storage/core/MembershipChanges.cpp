@@ -46,7 +46,7 @@ int positionIn(const VeloraArrayPhysicalDisk& disk, const Disks& disks) {
 // The members `drive` had before this poll, from the snapshot taken before the refresh. A
 // drive new in this poll has no snapshot: its members are those its creation linked.
 Disks previousMembers(const VeloraArrayLogicalDisk& drive, const ControllerChangeLists& lists) {
-  for (const VeloraArrayLogicalDisk& before : lists.previousLogicalDisks) {
+  for (const VeloraArrayLogicalDisk& before : lists.logicalDisksBefore()) {
     if (before.sameLogicalDisk(drive)) return before.getLastAllPhysicalDisks();
   }
   return drive.logicalToAllPhysicals(lists.physicalDisks);

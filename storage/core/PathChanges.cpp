@@ -28,9 +28,9 @@ int count(std::size_t size) {
 std::vector<VeloraArrayPhysicalPath> previousPaths(const VeloraArrayPhysicalDisk& disk,
                                                    const ControllerChangeLists& lists) {
   const int found = findPhysicalDiskInVector(disk.getSerialNumber(), disk.getEnclosureBoxNumber(),
-                                             disk.getBay(), lists.previousPhysicalDisks);
+                                             disk.getBay(), lists.physicalDisksBefore());
   if (found < 0) return {};
-  return lists.previousPhysicalDisks[static_cast<std::size_t>(found)].getLastAllPhysicalPaths();
+  return lists.physicalDisksBefore()[static_cast<std::size_t>(found)].getLastAllPhysicalPaths();
 }
 
 // The position of `path`'s port among `paths`.

@@ -9,10 +9,10 @@
 #include "core/base/ControllerChangeLists.h"
 #include "core/base/HeldInstances.h"
 #include "core/base/PendingInstances.h"
-#include "volumes/PoolFamily.h"
 #include "volumes/VolumeFamily.h"
 #include "volumes/ZEL_VLStoragePool.h"
 
+#include <map>
 #include <vector>
 
 namespace ZEL {
@@ -107,9 +107,11 @@ void ZELVeloraArrayProvider::_createAndRemoveLogicalDisks(
   _logger.info("return from create logical");
 }
 
-std::vector<StoragePoolRecord> ZELVeloraArrayProvider::_storagePoolsOf(int controllerNumber) {
-  std::vector<StoragePoolRecord> pools = PoolFamily::poolsOf(_collection, controllerNumber);
-  for (std::size_t i = 0; i < pools.size(); ++i) _logger.info("found storage pool");
+std::map<int, std::vector<StoragePoolRecord>> ZELVeloraArrayProvider::_storagePoolsByController() {
+  std::map<int, std::vector<StoragePoolRecord>> pools;
+  for (ZEL_VLStoragePool* pool : heldInstancesOf<ZEL_VLStoragePool>(_collection)) {
+    pools[pool->getControllerNumber()].push_back(StoragePoolRecord{pool->getArrayID(), pool});
+  }
   return pools;
 }
 

@@ -14,6 +14,7 @@
 #include "ProviderMutex.h"
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,9 +134,10 @@ class ZELVeloraArrayProvider : public CollectionProvider {
   // The worker's controller passes, one per array controller in collection order (under
   // the provider lock).
   void _controllerPasses(const CmpiCpp::CmpiContext& context, bool indicationsEnabled);
+  // One controller's pass; `storagePools` are its pools, each logged "found storage pool".
   void _controllerPass(ZEL_VLArrayController& controller, const CmpiCpp::CmpiContext& context,
-                       bool indicationsEnabled, ControllerChangeLists& lists,
-                       WorkerChanges& changes);
+                       bool indicationsEnabled, const std::vector<StoragePoolRecord>& storagePools,
+                       ControllerChangeLists& lists, WorkerChanges& changes);
   // A pass's creation step: lists the removed enclosures', disks' and logical drives'
   // instances and makes the new ones', the drives' linked to `storagePools`, the
   // controller's pools.
@@ -156,9 +158,9 @@ class ZELVeloraArrayProvider : public CollectionProvider {
                                     const std::vector<DiskPathRecord>& nonSpareDiskPaths,
                                     std::vector<CmpiCpp::CmpiObjectPath>& instancesToRemove,
                                     PendingInstances& created);
-  // The storage pools of controller `controllerNumber` held by the collection, in collection
-  // order, each logged "found storage pool".
-  std::vector<StoragePoolRecord> _storagePoolsOf(int controllerNumber);
+  // The storage pools held by the collection by controller number, each controller's in
+  // collection order: one look-up for all passes of a run.
+  std::map<int, std::vector<StoragePoolRecord>> _storagePoolsByController();
   // The membership step of a pass: for each current logical drive of `lists`, the links of
   // the disks that joined or left it and of its spares, listed in `changes`.
   void _changeMemberships(const ZEL_VLArrayController& controller,
