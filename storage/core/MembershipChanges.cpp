@@ -134,8 +134,10 @@ void lookAtExtent(const DriveLookup& d, ZEL_VLStorageExtent* extent) {
 // none (a drive made in this run).
 void lookUp(const DriveLookup& d, CmpiManagedInstanceCollection& collection,
             const WorkerChanges& changes) {
-  for (unsigned index = 0; index < collection.size(); ++index) {
-    CmpiManagedInstance* instance = collection.getManagedInstance(index);
+  for (CmpiManagedInstance* instance :
+       collection.getManagedInstances({CmpiCpp::CmpiName(ZEL_VLStorageRedundancySet::kClassName),
+                                       CmpiCpp::CmpiName(ZEL_VLStorageVolume::kClassName),
+                                       CmpiCpp::CmpiName(ZEL_VLStorageExtent::kClassName)})) {
     lookAtDriveElement(d, instance);
     if (auto* extent = dynamic_cast<ZEL_VLStorageExtent*>(instance)) lookAtExtent(d, extent);
   }
