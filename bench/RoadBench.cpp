@@ -230,6 +230,8 @@ Row measure(const Size& size) {
 Row measureApart(const Size& size) {
   int fds[2];
   if (pipe(fds) != 0) return Row{};
+  // The child must not inherit, and write out again, what this process has not written yet.
+  std::fflush(stdout);
   const pid_t child = fork();
   if (child == 0) {
     close(fds[0]);

@@ -41,6 +41,7 @@ void ControllerChangeDetection::diskVectorPass() {
     return;
   }
   _logger.info("Disk vector count changed: Old: %u New: %u", consumed, count);
+  _lists.refreshed = true;
   compareEnclosures();
   comparePhysicalDisks();
   compareLogicalDisks(count);
@@ -50,9 +51,8 @@ void ControllerChangeDetection::copyLastLists() {
   _lists.enclosures = _controller->getLastAllEnclosures();
   _lists.physicalDisks = _controller->getLastAllPhysicalDisks();
   _controller->getLastLogicalDisks(_lists.logicalDisks);
-  _lists.previousEnclosures = _lists.enclosures;
-  _lists.previousPhysicalDisks = _lists.physicalDisks;
-  _lists.previousLogicalDisks = _lists.logicalDisks;
+  // Nothing refreshed: the current lists are the snapshots (ControllerChangeLists.h).
+  _lists.refreshed = false;
 }
 
 void ControllerChangeDetection::compareEnclosures() {

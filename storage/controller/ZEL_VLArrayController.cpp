@@ -10,8 +10,6 @@
 namespace ZEL {
 namespace {
 
-const char* const kClassName = kArrayControllerClass;
-
 using Data = VeloraArrayControllerData;
 
 // The C++ types that addProperty publishes as these CIM types.

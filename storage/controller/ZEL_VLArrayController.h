@@ -15,6 +15,7 @@
 #include "CmpiCpp/CmpiContext.h"
 #include "core/base/ControllerChangeLists.h"
 #include "core/base/ControllerElement.h"
+#include "core/base/ElementKeys.h"
 
 #include <string>
 
@@ -22,6 +23,8 @@ namespace ZEL {
 
 class ZEL_VLArrayController : public ControllerElement {
  public:
+  static constexpr const char* kClassName = kArrayControllerClass;
+
   ZEL_VLArrayController(Logger& logger, const std::string& nameSpace, int controllerNumber,
                         VeloraArrayController* controller);
 

@@ -15,8 +15,6 @@
 namespace ZEL {
 namespace {
 
-const char* const kClassName = kArraySystemClass;
-
 const char* const kStatusOk = "Array is operating properly";
 const char* const kStatusUnknown = "Array status is Unknown";
 const char* const kControllerFailure = "Controller Failure";

@@ -12,6 +12,7 @@
 #include "CmpiCpp/CmpiContext.h"
 #include "ZEL/OperationalStatus.h"
 #include "core/base/ControllerElement.h"
+#include "core/base/ElementKeys.h"
 
 #include <string>
 
@@ -19,6 +20,8 @@ namespace ZEL {
 
 class ZEL_VLArraySystem : public ControllerElement {
  public:
+  static constexpr const char* kClassName = kArraySystemClass;
+
   ZEL_VLArraySystem(Logger& logger, const std::string& nameSpace, int controllerNumber,
                     VeloraArrayController* controller);
 

@@ -19,6 +19,8 @@ namespace ZEL {
 
 class ZEL_VLPhysicalPackage : public ControllerPackage {
  public:
+  static constexpr const char* kClassName = "ZEL_VLPhysicalPackage";
+
   ZEL_VLPhysicalPackage(Logger& logger, const std::string& nameSpace, int controllerNumber,
                         VeloraArrayController* controller);
 

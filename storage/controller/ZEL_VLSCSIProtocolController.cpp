@@ -6,8 +6,6 @@
 namespace ZEL {
 namespace {
 
-const char* const kClassName = "ZEL_VLSCSIProtocolController";
-
 const char* const kStatusOk = "Array protocol controller is operating properly";
 
 // MaxUnitsControlled: the logical drives a controller can expose.

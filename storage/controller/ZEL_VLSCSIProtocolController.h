@@ -20,6 +20,8 @@ namespace ZEL {
 
 class ZEL_VLSCSIProtocolController : public ArraySystemDevice {
  public:
+  static constexpr const char* kClassName = "ZEL_VLSCSIProtocolController";
+
   ZEL_VLSCSIProtocolController(Logger& logger, const std::string& nameSpace, int controllerNumber,
                                VeloraArrayController* controller);
 

@@ -3,6 +3,7 @@
 // associations that lose an end, and the posting of the consolidated storage status.
 #include "core/ZELVeloraArrayProvider.h"
 
+#include "ZEL/CmpiManagedInstanceSteadyPaths.h"
 #include "ZEL/ZELUtil.h"
 #include "controller/ZEL_VLArrayController.h"
 #include "controller/ZEL_VLArraySystem.h"
@@ -10,6 +11,7 @@
 #include "core/WorkerChanges.h"
 #include "core/base/ControllerChangeLists.h"
 #include "core/base/ElementRemoval.h"
+#include "core/base/HeldInstances.h"
 #include "core/base/PendingInstances.h"
 #include "disks/DiskFamily.h"
 #include "disks/ZEL_VLStorageExtent.h"
@@ -25,6 +27,7 @@
 #include "volumes/ZEL_VLStorageSpecificCollection.h"
 
 #include <cstddef>
+#include <map>
 #include <memory>
 
 namespace ZEL {
@@ -105,23 +108,24 @@ void ZELVeloraArrayProvider::_controllerPasses(const CmpiCpp::CmpiContext& conte
   ControllerChangeLists lists;
   WorkerChanges changes;
   // The collection does not change during the passes: everything is only listed.
-  for (unsigned index = 0; index < _collection.size(); ++index) {
-    if (auto* controller =
-            dynamic_cast<ZEL_VLArrayController*>(_collection.getManagedInstance(index))) {
-      _controllerPass(*controller, context, indicationsEnabled, lists, changes);
-    }
+  const std::map<int, std::vector<StoragePoolRecord>> pools = _storagePoolsByController();
+  const std::vector<StoragePoolRecord> none;
+  for (ZEL_VLArrayController* controller : heldInstancesOf<ZEL_VLArrayController>(_collection)) {
+    const auto own = pools.find(controller->getControllerNumber());
+    _controllerPass(*controller, context, indicationsEnabled,
+                    own != pools.end() ? own->second : none, lists, changes);
   }
   _applyChanges(changes);
 }
 
 void ZELVeloraArrayProvider::_controllerPass(ZEL_VLArrayController& controller,
                                              const CmpiCpp::CmpiContext& context,
-                                             bool indicationsEnabled, ControllerChangeLists& lists,
-                                             WorkerChanges& changes) {
+                                             bool indicationsEnabled,
+                                             const std::vector<StoragePoolRecord>& storagePools,
+                                             ControllerChangeLists& lists, WorkerChanges& changes) {
   _logger.info("handling controller");
   lists.clear();
-  const std::vector<StoragePoolRecord> storagePools =
-      _storagePoolsOf(controller.getControllerNumber());
+  for (std::size_t i = 0; i < storagePools.size(); ++i) _logger.info("found storage pool");
   controller.manageDynamic(indicationsEnabled, context, lists);
   _logger.info("returned from manage dynamic");
   _logChangeListSizes(lists);
@@ -137,8 +141,9 @@ void ZELVeloraArrayProvider::_createAndRemove(const ZEL_VLArrayController& contr
   const int controllerNumber = controller.getControllerNumber();
   ZEL_VLArraySystem* arraySystem = nullptr;
   ZEL_VLPhysicalPackage* package = nullptr;
-  for (unsigned index = 0; index < _collection.size(); ++index) {
-    CmpiManagedInstance* instance = _collection.getManagedInstance(index);
+  for (CmpiManagedInstance* instance :
+       _collection.getManagedInstances({CmpiCpp::CmpiName(ZEL_VLArraySystem::kClassName),
+                                        CmpiCpp::CmpiName(ZEL_VLPhysicalPackage::kClassName)})) {
     auto* system = dynamic_cast<ZEL_VLArraySystem*>(instance);
     if (system != nullptr && system->getControllerNumber() == controllerNumber) {
       _logger.info("found vlArraySystem");
@@ -174,9 +179,10 @@ void ZELVeloraArrayProvider::_createAndRemove(const ZEL_VLArrayController& contr
                                  lists.newEnclosures, driveCagePaths, *created);
     _logger.info("return from create enclosures");
     _logger.info("calling createPhysical");
-    _createAllPhysicalDiskInstances(
-        controllerNumber, controller.getController(), lists.newPhysicalDisks, arraySystem,
-        driveCagePaths, initiatorEndpoints, spareDiskPaths, nonSpareDiskPaths, *created);
+    _createAllPhysicalDiskInstances(controllerNumber, controller.getController(),
+                                    lists.newPhysicalDisks, arraySystem, driveCagePaths,
+                                    initiatorEndpoints, storagePools, spareDiskPaths,
+                                    nonSpareDiskPaths, *created);
     _logger.info("return from create physical");
     changes.instancesToAdd.push_back(std::move(created));
   }
@@ -204,6 +210,9 @@ std::vector<CmpiCpp::CmpiObjectPath> ZELVeloraArrayProvider::_associationsToRemo
 }
 
 void ZELVeloraArrayProvider::_applyChanges(WorkerChanges& changes) {
+  // The passes are over: no held path changes from here on, and the deletions and hand-overs
+  // share what their look-ups read.
+  const CmpiManagedInstanceSteadyPaths steady(_collection);
   const std::vector<CmpiCpp::CmpiObjectPath> associations = _associationsToRemove(changes);
   // What this run made and is also taking out never reaches the collection: an association
   // made now with an end that goes now would point to a freed instance.
@@ -242,11 +251,9 @@ std::vector<CmpiCpp::CmpiInstance> ZELVeloraArrayProvider::_consolidatedStatus()
   // The storage-specific collection builds the consolidated status; without it (and always
   // when there is no controller) there is nothing to post.
   std::vector<CmpiCpp::CmpiInstance> statuses;
-  for (unsigned index = 0; index < _collection.size(); ++index) {
-    if (auto* collection =
-            dynamic_cast<ZEL_VLStorageSpecificCollection*>(_collection.getManagedInstance(index))) {
-      statuses.push_back(collection->getInstance());
-    }
+  for (ZEL_VLStorageSpecificCollection* collection :
+       heldInstancesOf<ZEL_VLStorageSpecificCollection>(_collection)) {
+    statuses.push_back(collection->getInstance());
   }
   return statuses;
 }

@@ -39,8 +39,8 @@ void ZELVeloraArrayProvider::_createAllPhysicalDiskInstances(
     std::vector<VeloraArrayPhysicalDisk> disks, ZEL_VLArraySystem* arraySystem,
     std::vector<DriveCagePathRecord> driveCagePaths,
     std::vector<ZEL_VLISASSCSIProtocolEndpoint*> initiatorEndpoints,
-    std::vector<DiskPathRecord>& spareDiskPaths, std::vector<DiskPathRecord>& nonSpareDiskPaths,
-    PendingInstances& managedInstances) {
+    const std::vector<StoragePoolRecord>& storagePools, std::vector<DiskPathRecord>& spareDiskPaths,
+    std::vector<DiskPathRecord>& nonSpareDiskPaths, PendingInstances& managedInstances) {
   _logger.info("_createAllPhysicalDiskInstances");
   _logger.info("managedInstances size %d:", count(managedInstances.size()));
   _logger.info("non spare disk path size %d:", count(nonSpareDiskPaths.size()));
@@ -48,8 +48,7 @@ void ZELVeloraArrayProvider::_createAllPhysicalDiskInstances(
   DiskFamily family(_logger, PROVIDER_NAMESPACE);
   DiskLinks links;
   links.arraySystem = arraySystem;
-  // The controller's pools are in the collection from the discovery's pool step on.
-  links.storagePool = PoolFamily::arrayPool(PoolFamily::poolsOf(_collection, controllerNumber));
+  links.storagePool = PoolFamily::arrayPool(storagePools);
   links.driveCagePaths = std::move(driveCagePaths);
   links.initiatorEndpoints = std::move(initiatorEndpoints);
   for (const VeloraArrayPhysicalDisk& disk : disks) {
@@ -65,7 +64,8 @@ void ZELVeloraArrayProvider::_discoverEnclosuresAndDisks(
     int controllerNumber, VeloraArrayController* controller, ZEL_VLArraySystem* arraySystem,
     ZEL_VLPhysicalPackage* package,
     const std::vector<ZEL_VLISASSCSIProtocolEndpoint*>& initiatorEndpoints,
-    std::vector<DiskPathRecord>& spareDiskPaths, std::vector<DiskPathRecord>& nonSpareDiskPaths) {
+    const std::vector<StoragePoolRecord>& storagePools, std::vector<DiskPathRecord>& spareDiskPaths,
+    std::vector<DiskPathRecord>& nonSpareDiskPaths) {
   PendingInstances managedInstances;
   // The cages of this controller only: a disk package is never tied to another
   // controller's cage.
@@ -77,9 +77,10 @@ void ZELVeloraArrayProvider::_discoverEnclosuresAndDisks(
   _logger.info("spare disk path size: %d", count(spareDiskPaths.size()));
   _logger.info("non spare disk path size: %d", count(nonSpareDiskPaths.size()));
   // The disks of the baseline just stored, each with its paths as its last ones.
-  _createAllPhysicalDiskInstances(
-      controllerNumber, controller, controller->getLastAllPhysicalDisks(), arraySystem,
-      driveCagePaths, initiatorEndpoints, spareDiskPaths, nonSpareDiskPaths, managedInstances);
+  _createAllPhysicalDiskInstances(controllerNumber, controller,
+                                  controller->getLastAllPhysicalDisks(), arraySystem,
+                                  driveCagePaths, initiatorEndpoints, storagePools, spareDiskPaths,
+                                  nonSpareDiskPaths, managedInstances);
   _logger.info("after _createAllPhysicalDiskInstances");
   _logger.info("spare disk path size: %d", count(spareDiskPaths.size()));
   _logger.info("non spare disk path size: %d", count(nonSpareDiskPaths.size()));

@@ -46,7 +46,7 @@ int positionIn(const VeloraArrayPhysicalDisk& disk, const Disks& disks) {
 // The members `drive` had before this poll, from the snapshot taken before the refresh. A
 // drive new in this poll has no snapshot: its members are those its creation linked.
 Disks previousMembers(const VeloraArrayLogicalDisk& drive, const ControllerChangeLists& lists) {
-  for (const VeloraArrayLogicalDisk& before : lists.previousLogicalDisks) {
+  for (const VeloraArrayLogicalDisk& before : lists.logicalDisksBefore()) {
     if (before.sameLogicalDisk(drive)) return before.getLastAllPhysicalDisks();
   }
   return drive.logicalToAllPhysicals(lists.physicalDisks);
@@ -134,8 +134,10 @@ void lookAtExtent(const DriveLookup& d, ZEL_VLStorageExtent* extent) {
 // none (a drive made in this run).
 void lookUp(const DriveLookup& d, CmpiManagedInstanceCollection& collection,
             const WorkerChanges& changes) {
-  for (unsigned index = 0; index < collection.size(); ++index) {
-    CmpiManagedInstance* instance = collection.getManagedInstance(index);
+  for (CmpiManagedInstance* instance :
+       collection.getManagedInstances({CmpiCpp::CmpiName(ZEL_VLStorageRedundancySet::kClassName),
+                                       CmpiCpp::CmpiName(ZEL_VLStorageVolume::kClassName),
+                                       CmpiCpp::CmpiName(ZEL_VLStorageExtent::kClassName)})) {
     lookAtDriveElement(d, instance);
     if (auto* extent = dynamic_cast<ZEL_VLStorageExtent*>(instance)) lookAtExtent(d, extent);
   }

@@ -28,9 +28,9 @@ int count(std::size_t size) {
 std::vector<VeloraArrayPhysicalPath> previousPaths(const VeloraArrayPhysicalDisk& disk,
                                                    const ControllerChangeLists& lists) {
   const int found = findPhysicalDiskInVector(disk.getSerialNumber(), disk.getEnclosureBoxNumber(),
-                                             disk.getBay(), lists.previousPhysicalDisks);
+                                             disk.getBay(), lists.physicalDisksBefore());
   if (found < 0) return {};
-  return lists.previousPhysicalDisks[static_cast<std::size_t>(found)].getLastAllPhysicalPaths();
+  return lists.physicalDisksBefore()[static_cast<std::size_t>(found)].getLastAllPhysicalPaths();
 }
 
 // The position of `path`'s port among `paths`.
@@ -72,8 +72,10 @@ void ZELVeloraArrayProvider::_createGainedPaths(const ZEL_VLArrayController& con
     const int pathIndex =
         sas.nextPathIndex(_collection, controllerNumber, disk, positionOf(path, current));
     GainedPathEnds ends;
-    for (unsigned index = 0; index < _collection.size(); ++index) {
-      CmpiManagedInstance* instance = _collection.getManagedInstance(index);
+    for (CmpiManagedInstance* instance :
+         _collection.getManagedInstances({CmpiCpp::CmpiName(ZEL_VLArraySystem::kClassName),
+                                          CmpiCpp::CmpiName(ZEL_VLStorageExtent::kClassName),
+                                          CmpiCpp::CmpiName(ZEL_VLDiskDrive::kClassName)})) {
       auto* system = dynamic_cast<ZEL_VLArraySystem*>(instance);
       if (ends.arraySystem == nullptr && system != nullptr &&
           system->getControllerNumber() == controllerNumber) {

@@ -5,6 +5,7 @@
 
 #include "InternalVeloraArrayControllerMRA.h"
 #include "VeloraArrayController.h"
+#include "ZEL/CmpiManagedInstanceSteadyPaths.h"
 #include "ZEL/ZELUtil.h"
 #include "controller/ControllerFamily.h"
 #include "core/base/CollectionSink.h"
@@ -34,6 +35,9 @@ void ZELVeloraArrayProvider::_cmpiManagedInstanceFactory() {
     _logger.error("failed to _internalVLControllerMRA::getFirstData()");
     return;
   }
+  // No held path changes while the discovery runs: each controller's data is stored before
+  // its first instance is made. The look-ups of the hand-overs share what they read.
+  const CmpiManagedInstanceSteadyPaths steady(_collection);
   CollectionSink collection(_collection);
   ControllerFamily controllers(_logger, PROVIDER_NAMESPACE);
   PoolFamily pools(_logger, PROVIDER_NAMESPACE);
@@ -58,7 +62,8 @@ void ZELVeloraArrayProvider::_cmpiManagedInstanceFactory() {
     std::vector<DiskPathRecord> spareDiskPaths;
     std::vector<DiskPathRecord> nonSpareDiskPaths;
     _discoverEnclosuresAndDisks(controllerNumber, controller, model.arraySystem, model.package,
-                                initiatorEndpoints, spareDiskPaths, nonSpareDiskPaths);
+                                initiatorEndpoints, storagePools, spareDiskPaths,
+                                nonSpareDiskPaths);
     _discoverLogicalDisks(controllerNumber, controller, model.arraySystem, model.scsiController,
                           storagePools, spareDiskPaths, nonSpareDiskPaths);
     _createViewClassInstances(controllerNumber, controller);

@@ -5,6 +5,7 @@
 #include "alerts/StorageAlertRecords.h"
 #include "alerts/ZEL_VeloraArrayIndication.h"
 #include "controller/ZEL_VLArraySystem.h"
+#include "core/base/HeldInstances.h"
 #include "volumes/ZEL_VLStorageRedundancySet.h"
 #include "volumes/ZEL_VLStorageSpecificCollection.h"
 
@@ -47,25 +48,17 @@ int ZELVeloraArrayProvider::_backgroundWorker(const CmpiCpp::CmpiContext& contex
 void ZELVeloraArrayProvider::_recomputeStatus(const CmpiCpp::CmpiContext& context,
                                               bool indicationsEnabled) {
   _logger.info("starting array system manage dynamic");
-  std::vector<ZEL_VLArraySystem*> arraySystems;
-  std::vector<ZEL_VLStorageSpecificCollection*> storageCollections;
-  std::vector<ZEL_VLStorageRedundancySet*> redundancySets;
-  for (unsigned index = 0; index < _collection.size(); ++index) {
-    CmpiManagedInstance* instance = _collection.getManagedInstance(index);
-    if (auto* arraySystem = dynamic_cast<ZEL_VLArraySystem*>(instance)) {
-      arraySystem->manageDynamic(indicationsEnabled, context);
-      arraySystems.push_back(arraySystem);
-    } else if (auto* found = dynamic_cast<ZEL_VLStorageSpecificCollection*>(instance)) {
-      storageCollections.push_back(found);
-    } else if (auto* set = dynamic_cast<ZEL_VLStorageRedundancySet*>(instance)) {
-      redundancySets.push_back(set);
-    }
+  const std::vector<ZEL_VLArraySystem*> arraySystems =
+      heldInstancesOf<ZEL_VLArraySystem>(_collection);
+  for (ZEL_VLArraySystem* arraySystem : arraySystems) {
+    arraySystem->manageDynamic(indicationsEnabled, context);
   }
   // Without a controller there is no consolidated collection and nothing to recompute.
-  for (ZEL_VLStorageSpecificCollection* storageCollection : storageCollections) {
+  for (ZEL_VLStorageSpecificCollection* storageCollection :
+       heldInstancesOf<ZEL_VLStorageSpecificCollection>(_collection)) {
     storageCollection->manageDynamic(indicationsEnabled, context, arraySystems);
   }
-  for (ZEL_VLStorageRedundancySet* set : redundancySets) {
+  for (ZEL_VLStorageRedundancySet* set : heldInstancesOf<ZEL_VLStorageRedundancySet>(_collection)) {
     set->manageDynamic(indicationsEnabled, context);
   }
 }

@@ -7,10 +7,12 @@
 #include "controller/ZEL_VLSCSIProtocolController.h"
 #include "core/base/CollectionSink.h"
 #include "core/base/ControllerChangeLists.h"
+#include "core/base/HeldInstances.h"
 #include "core/base/PendingInstances.h"
 #include "volumes/VolumeFamily.h"
 #include "volumes/ZEL_VLStoragePool.h"
 
+#include <map>
 #include <vector>
 
 namespace ZEL {
@@ -84,9 +86,9 @@ void ZELVeloraArrayProvider::_createAndRemoveLogicalDisks(
     const std::vector<DiskPathRecord>& nonSpareDiskPaths,
     std::vector<CmpiCpp::CmpiObjectPath>& instancesToRemove, PendingInstances& created) {
   ZEL_VLSCSIProtocolController* scsiController = nullptr;
-  for (unsigned index = 0; index < _collection.size(); ++index) {
-    auto* each = dynamic_cast<ZEL_VLSCSIProtocolController*>(_collection.getManagedInstance(index));
-    if (each != nullptr && each->getControllerNumber() == controllerNumber) {
+  for (ZEL_VLSCSIProtocolController* each :
+       heldInstancesOf<ZEL_VLSCSIProtocolController>(_collection)) {
+    if (each->getControllerNumber() == controllerNumber) {
       _logger.info("found SCSI protocol controller");
       scsiController = each;
     }
@@ -105,14 +107,10 @@ void ZELVeloraArrayProvider::_createAndRemoveLogicalDisks(
   _logger.info("return from create logical");
 }
 
-std::vector<StoragePoolRecord> ZELVeloraArrayProvider::_storagePoolsOf(int controllerNumber) {
-  std::vector<StoragePoolRecord> pools;
-  for (unsigned index = 0; index < _collection.size(); ++index) {
-    auto* pool = dynamic_cast<ZEL_VLStoragePool*>(_collection.getManagedInstance(index));
-    if (pool != nullptr && pool->getControllerNumber() == controllerNumber) {
-      _logger.info("found storage pool");
-      pools.push_back(StoragePoolRecord{pool->getArrayID(), pool});
-    }
+std::map<int, std::vector<StoragePoolRecord>> ZELVeloraArrayProvider::_storagePoolsByController() {
+  std::map<int, std::vector<StoragePoolRecord>> pools;
+  for (ZEL_VLStoragePool* pool : heldInstancesOf<ZEL_VLStoragePool>(_collection)) {
+    pools[pool->getControllerNumber()].push_back(StoragePoolRecord{pool->getArrayID(), pool});
   }
   return pools;
 }

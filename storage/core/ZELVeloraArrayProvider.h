@@ -14,6 +14,7 @@
 #include "ProviderMutex.h"
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,13 +74,15 @@ class ZELVeloraArrayProvider : public CollectionProvider {
   void _storeBaselines(VeloraArrayController* controller);
   // The discovery's enclosure and disk steps for one controller: the instances of its last
   // polled enclosures, then of its last polled disks (linked to the enclosures' drive cages
-  // and to `initiatorEndpoints`, the controller's initiator endpoints), handed to the
-  // collection once all are made; the spare and data disks' records go to `spareDiskPaths`
-  // and `nonSpareDiskPaths`.
+  // and to `initiatorEndpoints`, the controller's initiator endpoints, the data disks to the
+  // array pool of `storagePools`, the controller's pools), handed to the collection once all
+  // are made; the spare and data disks' records go to `spareDiskPaths` and
+  // `nonSpareDiskPaths`.
   void _discoverEnclosuresAndDisks(
       int controllerNumber, VeloraArrayController* controller, ZEL_VLArraySystem* arraySystem,
       ZEL_VLPhysicalPackage* package,
       const std::vector<ZEL_VLISASSCSIProtocolEndpoint*>& initiatorEndpoints,
+      const std::vector<StoragePoolRecord>& storagePools,
       std::vector<DiskPathRecord>& spareDiskPaths, std::vector<DiskPathRecord>& nonSpareDiskPaths);
   // The discovery's logical-drive step for one controller, after its disks: the instances
   // of its last polled logical drives, handed to the collection once all are made, then
@@ -101,14 +104,16 @@ class ZELVeloraArrayProvider : public CollectionProvider {
                                     PendingInstances& managedInstances);
   // Makes the instances of every disk of `disks` of controller `controllerNumber`, in list
   // order, into `managedInstances` (DiskFamily): each path's SAS target side with its
-  // logical-unit paths to the matching `initiatorEndpoints`, and the package's links to the
-  // cages of `driveCagePaths`; records the spare and data disks' paths. Touches neither the
+  // logical-unit paths to the matching `initiatorEndpoints`, a data disk's link to the array
+  // pool of `storagePools` (the controller's pools), and the package's links to the cages of
+  // `driveCagePaths`; records the spare and data disks' paths. Touches neither the
   // collection nor anything made before.
   void _createAllPhysicalDiskInstances(
       int controllerNumber, VeloraArrayController* controller,
       std::vector<VeloraArrayPhysicalDisk> disks, ZEL_VLArraySystem* arraySystem,
       std::vector<DriveCagePathRecord> driveCagePaths,
       std::vector<ZEL_VLISASSCSIProtocolEndpoint*> initiatorEndpoints,
+      const std::vector<StoragePoolRecord>& storagePools,
       std::vector<DiskPathRecord>& spareDiskPaths, std::vector<DiskPathRecord>& nonSpareDiskPaths,
       PendingInstances& managedInstances);
   // Makes the instances of every logical drive of `drives` of controller `controllerNumber`,
@@ -129,9 +134,10 @@ class ZELVeloraArrayProvider : public CollectionProvider {
   // The worker's controller passes, one per array controller in collection order (under
   // the provider lock).
   void _controllerPasses(const CmpiCpp::CmpiContext& context, bool indicationsEnabled);
+  // One controller's pass; `storagePools` are its pools, each logged "found storage pool".
   void _controllerPass(ZEL_VLArrayController& controller, const CmpiCpp::CmpiContext& context,
-                       bool indicationsEnabled, ControllerChangeLists& lists,
-                       WorkerChanges& changes);
+                       bool indicationsEnabled, const std::vector<StoragePoolRecord>& storagePools,
+                       ControllerChangeLists& lists, WorkerChanges& changes);
   // A pass's creation step: lists the removed enclosures', disks' and logical drives'
   // instances and makes the new ones', the drives' linked to `storagePools`, the
   // controller's pools.
@@ -152,9 +158,9 @@ class ZELVeloraArrayProvider : public CollectionProvider {
                                     const std::vector<DiskPathRecord>& nonSpareDiskPaths,
                                     std::vector<CmpiCpp::CmpiObjectPath>& instancesToRemove,
                                     PendingInstances& created);
-  // The storage pools of controller `controllerNumber` held by the collection, in collection
-  // order, each logged "found storage pool".
-  std::vector<StoragePoolRecord> _storagePoolsOf(int controllerNumber);
+  // The storage pools held by the collection by controller number, each controller's in
+  // collection order: one look-up for all passes of a run.
+  std::map<int, std::vector<StoragePoolRecord>> _storagePoolsByController();
   // The membership step of a pass: for each current logical drive of `lists`, the links of
   // the disks that joined or left it and of its spares, listed in `changes`.
   void _changeMemberships(const ZEL_VLArrayController& controller,

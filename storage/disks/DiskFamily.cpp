@@ -1,6 +1,7 @@
 #include "disks/DiskFamily.h"
 
 #include "controller/ZEL_VLArraySystem.h"
+#include "core/base/HeldInstances.h"
 #include "core/base/StorageIdentifiers.h"
 #include "disks/DiskElement.h"
 #include "disks/ZEL_VLArraySystemDiskDrive.h"
@@ -50,23 +51,30 @@ bool holds(CmpiManagedInstance* instance) {
 
 // One row of the removal scan: the class it applies to, its log text, its match.
 struct RemovalRow {
+  const char* className;
   bool (*appliesTo)(CmpiManagedInstance* instance);
   const char* logText;
   Match match;
 };
 
 const RemovalRow kRemovalRows[] = {
-    {&holds<ZEL_VLDiskDrive>, "found disk to remove", Match::kSerialOrLocation},
-    {&holds<ZEL_VLDiskDriveFirmware>, "found disk firmware to remove", Match::kSerialOnly},
-    {&holds<ZEL_VLVeloraDriveCarrierAppFirmware>, "found disk carrier firmware to remove",
-     Match::kSerialOnly},
-    {&holds<ZEL_VLVeloraDriveCarrierBootldrFirmware>, "found disk carrier firmware to remove",
-     Match::kSerialOnly},
-    {&holds<ZEL_VLDiskDriveLocation>, "found disk location to remove", Match::kSerialOrLocation},
-    {&holds<ZEL_VLDiskPhysicalPackage>, "found disk package to remove", Match::kSerialOrLocation},
-    {&holds<ZEL_VLMediaAccessStatData>, "found disk statistics to remove",
+    {ZEL_VLDiskDrive::kClassName, &holds<ZEL_VLDiskDrive>, "found disk to remove",
      Match::kSerialOrLocation},
-    {&holds<ZEL_VLStorageExtent>, "found extent to remove", Match::kSerialOrLocation},
+    {ZEL_VLDiskDriveFirmware::kClassName, &holds<ZEL_VLDiskDriveFirmware>,
+     "found disk firmware to remove", Match::kSerialOnly},
+    {ZEL_VLVeloraDriveCarrierAppFirmware::kClassName, &holds<ZEL_VLVeloraDriveCarrierAppFirmware>,
+     "found disk carrier firmware to remove", Match::kSerialOnly},
+    {ZEL_VLVeloraDriveCarrierBootldrFirmware::kClassName,
+     &holds<ZEL_VLVeloraDriveCarrierBootldrFirmware>, "found disk carrier firmware to remove",
+     Match::kSerialOnly},
+    {ZEL_VLDiskDriveLocation::kClassName, &holds<ZEL_VLDiskDriveLocation>,
+     "found disk location to remove", Match::kSerialOrLocation},
+    {ZEL_VLDiskPhysicalPackage::kClassName, &holds<ZEL_VLDiskPhysicalPackage>,
+     "found disk package to remove", Match::kSerialOrLocation},
+    {ZEL_VLMediaAccessStatData::kClassName, &holds<ZEL_VLMediaAccessStatData>,
+     "found disk statistics to remove", Match::kSerialOrLocation},
+    {ZEL_VLStorageExtent::kClassName, &holds<ZEL_VLStorageExtent>, "found extent to remove",
+     Match::kSerialOrLocation},
 };
 
 // Whether `element` belongs to `disk`, a removed disk of controller
@@ -164,8 +172,7 @@ std::vector<CmpiCpp::CmpiObjectPath> DiskFamily::elementsOf(
     const std::vector<VeloraArrayPhysicalDisk>& removed) const {
   std::vector<CmpiCpp::CmpiObjectPath> paths;
   if (removed.empty()) return paths;
-  for (unsigned index = 0; index < collection.size(); ++index) {
-    CmpiManagedInstance* instance = collection.getManagedInstance(index);
+  for (CmpiManagedInstance* instance : collection.getManagedInstances(classNamesOf(kRemovalRows))) {
     auto* element = dynamic_cast<DiskElement*>(instance);
     if (element == nullptr) continue;
     for (const RemovalRow& row : kRemovalRows) {
@@ -184,9 +191,7 @@ void DiskFamily::currentDiskPaths(CmpiManagedInstanceCollection& collection, int
                                   const std::vector<VeloraArrayPhysicalDisk>& current,
                                   std::vector<DiskPathRecord>& spareDiskPaths,
                                   std::vector<DiskPathRecord>& nonSpareDiskPaths) const {
-  for (unsigned index = 0; index < collection.size(); ++index) {
-    auto* extent = dynamic_cast<ZEL_VLStorageExtent*>(collection.getManagedInstance(index));
-    if (extent == nullptr) continue;
+  for (ZEL_VLStorageExtent* extent : heldInstancesOf<ZEL_VLStorageExtent>(collection)) {
     for (const VeloraArrayPhysicalDisk& disk : current) {
       if (!belongsTo(*extent, disk, controllerNumber, Match::kSerialOrLocation)) continue;
       _logger.info("found current disk path");

@@ -2,6 +2,7 @@
 
 #include "controller/ZEL_VLArraySystem.h"
 #include "controller/ZEL_VLPhysicalPackage.h"
+#include "core/base/HeldInstances.h"
 #include "disks/ZEL_VLDiskPhysicalPackage.h"
 #include "enclosures/EnclosureElement.h"
 #include "enclosures/ZEL_VLArraySystemStorageEnclosureProcessor.h"
@@ -30,17 +31,23 @@ bool holds(CmpiManagedInstance* instance) {
 
 // One row of the removal scan: the class it applies to and its log text.
 struct RemovalRow {
+  const char* className;
   bool (*appliesTo)(CmpiManagedInstance* instance);
   const char* logText;
 };
 
 const RemovalRow kRemovalRows[] = {
-    {&holds<ZEL_VLDriveCage>, "found drive cage to remove"},
-    {&holds<ZEL_VLDriveCageLocation>, "found drive cage location to remove"},
-    {&holds<ZEL_VLStorageEnclosure>, "found enclosure to remove"},
-    {&holds<ZEL_VLStorageEnclosureLocation>, "found enclosure location to remove"},
-    {&holds<ZEL_VLStorageEnclosureProcessor>, "found enclosure processor to remove"},
-    {&holds<ZEL_VLEnclosureFirmware>, "found enclosure processor firmware to remove"},
+    {ZEL_VLDriveCage::kClassName, &holds<ZEL_VLDriveCage>, "found drive cage to remove"},
+    {ZEL_VLDriveCageLocation::kClassName, &holds<ZEL_VLDriveCageLocation>,
+     "found drive cage location to remove"},
+    {ZEL_VLStorageEnclosure::kClassName, &holds<ZEL_VLStorageEnclosure>,
+     "found enclosure to remove"},
+    {ZEL_VLStorageEnclosureLocation::kClassName, &holds<ZEL_VLStorageEnclosureLocation>,
+     "found enclosure location to remove"},
+    {ZEL_VLStorageEnclosureProcessor::kClassName, &holds<ZEL_VLStorageEnclosureProcessor>,
+     "found enclosure processor to remove"},
+    {ZEL_VLEnclosureFirmware::kClassName, &holds<ZEL_VLEnclosureFirmware>,
+     "found enclosure processor firmware to remove"},
 };
 
 DriveCagePathRecord recordOf(ZEL_VLDriveCage* cage) {
@@ -94,9 +101,7 @@ void EnclosureFamily::currentDriveCages(CmpiManagedInstanceCollection& collectio
                                         int controllerNumber,
                                         const std::vector<VeloraArrayEnclosure>& current,
                                         std::vector<DriveCagePathRecord>& driveCagePaths) const {
-  for (unsigned index = 0; index < collection.size(); ++index) {
-    auto* cage = dynamic_cast<ZEL_VLDriveCage*>(collection.getManagedInstance(index));
-    if (cage == nullptr) continue;
+  for (ZEL_VLDriveCage* cage : heldInstancesOf<ZEL_VLDriveCage>(collection)) {
     for (const VeloraArrayEnclosure& enclosure : current) {
       if (!cage->standsFor(controllerNumber, enclosure)) continue;
       _logger.info("found current vlDriveCage");
@@ -110,8 +115,7 @@ std::vector<CmpiCpp::CmpiObjectPath> EnclosureFamily::elementsOf(
     const std::vector<VeloraArrayEnclosure>& removed) const {
   std::vector<CmpiCpp::CmpiObjectPath> paths;
   if (removed.empty()) return paths;
-  for (unsigned index = 0; index < collection.size(); ++index) {
-    CmpiManagedInstance* instance = collection.getManagedInstance(index);
+  for (CmpiManagedInstance* instance : collection.getManagedInstances(classNamesOf(kRemovalRows))) {
     auto* element = dynamic_cast<EnclosureElement*>(instance);
     if (element == nullptr) continue;
     for (const RemovalRow& row : kRemovalRows) {

@@ -3,6 +3,7 @@
 #include "VeloraArrayFunctions.h"
 #include "controller/ZEL_VLArraySystem.h"
 #include "controller/ZEL_VLPortController.h"
+#include "core/base/HeldInstances.h"
 #include "core/base/StorageIdentifiers.h"
 #include "disks/ZEL_VLDiskDrive.h"
 #include "disks/ZEL_VLStorageExtent.h"
@@ -54,13 +55,15 @@ const TargetSasElement* targetOf(CmpiManagedInstance* instance) {
 
 // One row of the removal scan: the class it applies to and its log text.
 struct RemovalRow {
+  const char* className;
   const TargetSasElement* (*element)(CmpiManagedInstance* instance);
   const char* logText;
 };
 
 const RemovalRow kRemovalRows[] = {
-    {&targetOf<ZEL_VLTSASPort>, "found disk TSASPort to remove"},
-    {&targetOf<ZEL_VLTSASSCSIProtocolEndpoint>, "found disk TSASSCSIProtocolEndpoint to remove"},
+    {ZEL_VLTSASPort::kClassName, &targetOf<ZEL_VLTSASPort>, "found disk TSASPort to remove"},
+    {ZEL_VLTSASSCSIProtocolEndpoint::kClassName, &targetOf<ZEL_VLTSASSCSIProtocolEndpoint>,
+     "found disk TSASSCSIProtocolEndpoint to remove"},
 };
 
 }  // namespace
@@ -126,10 +129,9 @@ void SasFamily::addTargetPaths(
 std::vector<ZEL_VLISASSCSIProtocolEndpoint*> SasFamily::initiatorEndpointsOf(
     CmpiManagedInstanceCollection& collection, int controllerNumber) const {
   std::vector<ZEL_VLISASSCSIProtocolEndpoint*> endpoints;
-  for (unsigned index = 0; index < collection.size(); ++index) {
-    auto* endpoint =
-        dynamic_cast<ZEL_VLISASSCSIProtocolEndpoint*>(collection.getManagedInstance(index));
-    if (endpoint == nullptr || endpoint->getControllerNumber() != controllerNumber) continue;
+  for (ZEL_VLISASSCSIProtocolEndpoint* endpoint :
+       heldInstancesOf<ZEL_VLISASSCSIProtocolEndpoint>(collection)) {
+    if (endpoint->getControllerNumber() != controllerNumber) continue;
     _logger.info("found initiator protocol endpoint");
     endpoints.push_back(endpoint);
   }
@@ -139,9 +141,8 @@ std::vector<ZEL_VLISASSCSIProtocolEndpoint*> SasFamily::initiatorEndpointsOf(
 int SasFamily::nextPathIndex(CmpiManagedInstanceCollection& collection, int controllerNumber,
                              const VeloraArrayPhysicalDisk& disk, int position) const {
   std::set<int> taken;
-  for (unsigned index = 0; index < collection.size(); ++index) {
-    auto* port = dynamic_cast<ZEL_VLTSASPort*>(collection.getManagedInstance(index));
-    if (port != nullptr && belongsTo(*port, disk, controllerNumber)) {
+  for (ZEL_VLTSASPort* port : heldInstancesOf<ZEL_VLTSASPort>(collection)) {
+    if (belongsTo(*port, disk, controllerNumber)) {
       taken.insert(port->getPathIndex());
     }
   }
@@ -155,8 +156,7 @@ std::vector<CmpiCpp::CmpiObjectPath> SasFamily::elementsOf(
     const std::vector<VeloraArrayPhysicalDisk>& removed) const {
   std::vector<CmpiCpp::CmpiObjectPath> paths;
   if (removed.empty()) return paths;
-  for (unsigned index = 0; index < collection.size(); ++index) {
-    CmpiManagedInstance* instance = collection.getManagedInstance(index);
+  for (CmpiManagedInstance* instance : collection.getManagedInstances(classNamesOf(kRemovalRows))) {
     for (const RemovalRow& row : kRemovalRows) {
       const TargetSasElement* element = row.element(instance);
       if (element == nullptr) continue;

@@ -5,8 +5,6 @@
 namespace ZEL {
 namespace {
 
-const char* const kClassName = "ZEL_VLISASSCSIProtocolEndpoint";
-
 const char* const kStatusOk = "Endpoint is operating properly";
 
 // ProtocolIFType: other (named by OtherTypeDescription); Role: initiator.

@@ -19,6 +19,8 @@ namespace ZEL {
 
 class ZEL_VLISASSCSIProtocolEndpoint : public InitiatorSasElement {
  public:
+  static constexpr const char* kClassName = "ZEL_VLISASSCSIProtocolEndpoint";
+
   ZEL_VLISASSCSIProtocolEndpoint(Logger& logger, const std::string& nameSpace, int controllerNumber,
                                  VeloraArrayController* controller, const std::string& portName);
 

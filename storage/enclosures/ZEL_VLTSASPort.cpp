@@ -5,8 +5,6 @@
 namespace ZEL {
 namespace {
 
-const char* const kClassName = "ZEL_VLTSASPort";
-
 const char* const kStatusOk = "Target port is operating properly";
 
 // PortType: SAS; UsageRestriction: not restricted.

@@ -19,6 +19,8 @@ namespace ZEL {
 
 class ZEL_VLTSASPort : public TargetSasElement {
  public:
+  static constexpr const char* kClassName = "ZEL_VLTSASPort";
+
   ZEL_VLTSASPort(Logger& logger, const std::string& nameSpace, int controllerNumber,
                  const VeloraArrayPhysicalDisk& disk, const VeloraArrayPhysicalPath& path,
                  int pathIndex, VeloraArrayController* controller);

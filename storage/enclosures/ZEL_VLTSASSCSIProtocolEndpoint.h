@@ -18,6 +18,8 @@ namespace ZEL {
 
 class ZEL_VLTSASSCSIProtocolEndpoint : public TargetSasElement {
  public:
+  static constexpr const char* kClassName = "ZEL_VLTSASSCSIProtocolEndpoint";
+
   ZEL_VLTSASSCSIProtocolEndpoint(Logger& logger, const std::string& nameSpace, int controllerNumber,
                                  const VeloraArrayPhysicalDisk& disk,
                                  const VeloraArrayPhysicalPath& path, int pathIndex,

@@ -2,6 +2,7 @@
 
 #include "VeloraArrayEnums.h"
 #include "core/base/CollectionSink.h"
+#include "core/base/HeldInstances.h"
 #include "views/KXVC_VLBattery.h"
 #include "views/KXVC_VLController.h"
 #include "views/KXVC_VLControllerFirmware.h"
@@ -56,14 +57,12 @@ void ViewClassManager::createViewClassInstances(int controllerNumber,
 void ViewClassManager::updateViewClassInstances() {
   _logger.info("::_updateViewClassInstances");
   std::vector<KXVC_VLController*> rescanControllers;
-  for (unsigned int index = 0; index < _collection.size(); ++index) {
-    auto* view = dynamic_cast<KXVC_VLController*>(_collection.getManagedInstance(index));
-    if (view != nullptr && view->needsRescan()) rescanControllers.push_back(view);
+  for (KXVC_VLController* view : heldInstancesOf<KXVC_VLController>(_collection)) {
+    if (view->needsRescan()) rescanControllers.push_back(view);
   }
   if (rescanControllers.empty()) return;
-  for (unsigned int index = 0; index < _collection.size(); ++index) {
-    auto* extent = dynamic_cast<KXVC_VLStorageExtent*>(_collection.getManagedInstance(index));
-    if (extent != nullptr && extent->visible() && ofAny(*extent, rescanControllers)) {
+  for (KXVC_VLStorageExtent* extent : heldInstancesOf<KXVC_VLStorageExtent>(_collection)) {
+    if (extent->visible() && ofAny(*extent, rescanControllers)) {
       extent->setVisible(false);
     }
   }

@@ -2,6 +2,7 @@
 
 #include "VeloraArrayQDLArray.h"
 #include "controller/ZEL_VLArraySystem.h"
+#include "core/base/HeldInstances.h"
 #include "volumes/ZEL_VLArraySystemPrimordialPool.h"
 #include "volumes/ZEL_VLArraySystemStoragePool.h"
 #include "volumes/ZEL_VLPrimordialPool.h"
@@ -77,9 +78,8 @@ void PoolFamily::addMember(InstanceSink& sink, ZEL_VLStoragePool* pool,
 std::vector<StoragePoolRecord> PoolFamily::poolsOf(CmpiManagedInstanceCollection& collection,
                                                    int controllerNumber) {
   std::vector<StoragePoolRecord> records;
-  for (unsigned index = 0; index < collection.size(); ++index) {
-    auto* pool = dynamic_cast<ZEL_VLStoragePool*>(collection.getManagedInstance(index));
-    if (pool == nullptr || pool->getControllerNumber() != controllerNumber) continue;
+  for (ZEL_VLStoragePool* pool : heldInstancesOf<ZEL_VLStoragePool>(collection)) {
+    if (pool->getControllerNumber() != controllerNumber) continue;
     records.push_back(StoragePoolRecord{pool->getArrayID(), pool});
   }
   return records;

@@ -3,6 +3,7 @@
 #include "VeloraArrayFunctions.h"
 #include "controller/ZEL_VLArraySystem.h"
 #include "controller/ZEL_VLSCSIProtocolController.h"
+#include "core/base/HeldInstances.h"
 #include "core/base/StorageIdentifiers.h"
 #include "disks/ZEL_VLStorageExtent.h"
 #include "volumes/RedundancySetFamily.h"
@@ -45,6 +46,7 @@ bool isCachePair(const VeloraArrayLogicalDisk& cacheVolume, const VeloraArrayLog
 
 // One row of the removal scan: the class it applies to and its log text.
 struct RemovalRow {
+  const char* className;
   std::optional<std::string> (*serialOf)(CmpiManagedInstance* instance);  // none: another class
   const char* logText;
 };
@@ -57,9 +59,10 @@ std::optional<std::string> serialOf(CmpiManagedInstance* instance) {
 }
 
 const RemovalRow kRemovalRows[] = {
-    {&serialOf<ZEL_VLStorageVolume>, "found volume to remove"},
-    {&serialOf<ZEL_VLStorageSetting>, "found setting to remove"},
-    {&serialOf<ZEL_VLStorageRedundancySet>, "found redundancy set to remove"},
+    {ZEL_VLStorageVolume::kClassName, &serialOf<ZEL_VLStorageVolume>, "found volume to remove"},
+    {ZEL_VLStorageSetting::kClassName, &serialOf<ZEL_VLStorageSetting>, "found setting to remove"},
+    {ZEL_VLStorageRedundancySet::kClassName, &serialOf<ZEL_VLStorageRedundancySet>,
+     "found redundancy set to remove"},
 };
 
 }  // namespace
@@ -140,8 +143,7 @@ std::vector<CmpiCpp::CmpiObjectPath> VolumeFamily::elementsOf(
     const std::vector<VeloraArrayLogicalDisk>& removed) const {
   std::vector<CmpiCpp::CmpiObjectPath> paths;
   if (removed.empty()) return paths;
-  for (unsigned index = 0; index < collection.size(); ++index) {
-    CmpiManagedInstance* instance = collection.getManagedInstance(index);
+  for (CmpiManagedInstance* instance : collection.getManagedInstances(classNamesOf(kRemovalRows))) {
     for (const RemovalRow& row : kRemovalRows) {
       const std::optional<std::string> serial = row.serialOf(instance);
       if (!serial) continue;

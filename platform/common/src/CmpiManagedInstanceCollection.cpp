@@ -105,7 +105,8 @@ void CmpiManagedInstanceCollection::createInstance(CmpiManagedInstance* instance
 
 unsigned CmpiManagedInstanceCollection::deleteInstance(const CmpiCpp::CmpiObjectPath& path) {
   _entries->retryUnindexed();
-  Visit visit;
+  Visit own;
+  Visit& visit = _entries->visitFor(own);
   const std::vector<ManagedEntry*> found = _entries->findByPath(path, Want::All, visit);
   _entries->erase(found);
   return static_cast<unsigned>(found.size());
@@ -114,7 +115,8 @@ unsigned CmpiManagedInstanceCollection::deleteInstance(const CmpiCpp::CmpiObject
 CmpiManagedInstance* CmpiManagedInstanceCollection::getManagedInstance(
     const CmpiCpp::CmpiObjectPath& path) {
   _entries->retryUnindexed();
-  Visit visit;
+  Visit own;
+  Visit& visit = _entries->visitFor(own);
   const std::vector<ManagedEntry*> found = _entries->findByPath(path, Want::First, visit);
   return found.empty() ? nullptr : found.front()->instance.get();
 }
@@ -125,6 +127,16 @@ CmpiManagedInstance* CmpiManagedInstanceCollection::getManagedInstance(unsigned 
 
 unsigned int CmpiManagedInstanceCollection::size() const {
   return _entries->size();
+}
+
+std::vector<CmpiManagedInstance*> CmpiManagedInstanceCollection::getManagedInstances(
+    const std::vector<CmpiCpp::CmpiName>& classNames) {
+  std::vector<std::string> lowerNames;
+  lowerNames.reserve(classNames.size());
+  for (const CmpiCpp::CmpiName& className : classNames) {
+    lowerNames.push_back(detail::lowerCase(className.str()));
+  }
+  return _entries->ofClasses(lowerNames);
 }
 
 void CmpiManagedInstanceCollection::cleanup() {

@@ -97,8 +97,26 @@ std::size_t IndexedEntries::position(const ManagedEntry* entry) const {
   return static_cast<std::size_t>(place - _entries.begin());
 }
 
+void IndexedEntries::beginSteady() {
+  if (_steadyDepth++ == 0) _steady = std::make_unique<Visit>();
+}
+
+void IndexedEntries::endSteady() {
+  if (_steadyDepth == 0) return;
+  if (--_steadyDepth == 0) _steady.reset();
+}
+
+Visit& IndexedEntries::visitFor(Visit& own) {
+  return _steady != nullptr ? *_steady : own;
+}
+
+void IndexedEntries::forget(const ManagedEntry* entry) {
+  if (_steady != nullptr) _steady->paths.erase(entry);
+}
+
 void IndexedEntries::erase(const std::vector<ManagedEntry*>& entries) {
   for (ManagedEntry* entry : entries) {
+    forget(entry);
     _index.remove(*entry);
     const std::size_t at = position(entry);
     if (at < _entries.size() && _entries[at].get() == entry) {
@@ -111,6 +129,7 @@ unsigned IndexedEntries::eraseHidden() {
   unsigned erased = 0;
   for (std::unique_ptr<ManagedEntry>& entry : _entries) {
     if (entry->instance->visible()) continue;
+    forget(entry.get());
     _index.remove(*entry);
     entry->instance.reset();
     ++erased;
@@ -140,6 +159,30 @@ std::vector<ManagedEntry*> IndexedEntries::ofClass(const std::string& className,
     if (wanted(entry)) result.push_back(entry);
   }
   return result;
+}
+
+std::vector<CmpiManagedInstance*> IndexedEntries::ofClasses(
+    const std::vector<std::string>& classNames) const {
+  Bucket entries;
+  for (const std::string& className : classNames) {
+    entries = merged(entries, _index.byClass(className));
+  }
+  Bucket unreadable;
+  for (ManagedEntry* entry : _index.unindexed()) {
+    try {
+      const std::string className = lowerCase(entry->instance->getClassName().str());
+      if (std::find(classNames.begin(), classNames.end(), className) != classNames.end()) {
+        unreadable.push_back(entry);
+      }
+    } catch (const std::exception&) {
+      // A class name that cannot be read names none of the classes.
+    }
+  }
+  entries = merged(entries, unreadable);
+  std::vector<CmpiManagedInstance*> instances;
+  instances.reserve(entries.size());
+  for (ManagedEntry* entry : entries) instances.push_back(entry->instance.get());
+  return instances;
 }
 
 const CmpiCpp::CmpiObjectPath& IndexedEntries::read(ManagedEntry& entry, Visit& visit) {
@@ -202,9 +245,12 @@ std::vector<ManagedEntry*> IndexedEntries::findByPath(const CmpiCpp::CmpiObjectP
     sortByOrder(found);
     refreshStale(visit);
   }
-  if (found.empty()) {
+  // A scope this visit scanned in full holds nothing more under another key (see the header).
+  if (found.empty() && visit.scanned.count(wanted.scope) == 0) {
     askAll(unasked(_index.byScope(wanted.scope), asked));
     refreshStale(visit);
+    // A scan that skipped the hidden entries, or stopped at a match, read only part of it.
+    if (found.empty() && want != Want::FirstVisible) visit.scanned.insert(wanted.scope);
   }
   sortByOrder(found);
   if (firstOnly && found.size() > 1) found.resize(1);

@@ -21,7 +21,11 @@
 // An entry whose path moved onto a key where another entry still matches, and that the
 // collection has not read since, is the one case a lookup cannot see.
 //
-// Every public lookup takes a Visit: the paths read during one request, each read once.
+// Every public lookup takes a Visit: the paths read during one request, each read once. A
+// visit may also last over several requests, while the collection's caller promises that no
+// held path changes (a steady span): then a namespace and class that one lookup scanned in
+// full is not scanned again, since every entry of it is filed under its live path from then
+// on (entries added meanwhile are filed by the path they give when added).
 #pragma once
 
 #include "PathIndex.h"
@@ -47,6 +51,8 @@ struct Visit {
   std::unordered_map<const ManagedEntry*, CmpiCpp::CmpiObjectPath> paths;
   std::vector<PathKey> stale;
   std::unordered_set<PathKey> refreshed;
+  // The scopes scanned in full by a missed path lookup of this visit.
+  std::unordered_set<PathKey> scanned;
 };
 
 // An association that touches a path, with the other ends it answered (in key order).
@@ -78,10 +84,20 @@ class IndexedEntries {
   // Tries again to index the entries whose path could not be read so far.
   void retryUnindexed();
 
+  // A steady span: until endSteady, visitFor answers one visit shared by every lookup. Spans
+  // nest; the outermost one's end forgets what the visit read.
+  void beginSteady();
+  void endSteady();
+  // The steady span's visit when one is open, else `own`.
+  Visit& visitFor(Visit& own);
+
   // The entries of a class (lower case; empty: every class) in a namespace (lower case;
   // empty: any), in insertion order, hidden ones included.
   std::vector<ManagedEntry*> ofClass(const std::string& className,
                                      const std::string& nameSpace) const;
+  // The instances of any of the classes (lower case), hidden ones and those not indexed yet
+  // whose class name reads as one of them included, in insertion order.
+  std::vector<CmpiManagedInstance*> ofClasses(const std::vector<std::string>& classNames) const;
   // The entries whose live path equals `path`, in insertion order: all of them, the first, or
   // the first visible one.
   std::vector<ManagedEntry*> findByPath(const CmpiCpp::CmpiObjectPath& path, Want want,
@@ -104,11 +120,15 @@ class IndexedEntries {
   void refreshStale(Visit& visit);
   bool ask(ManagedEntry& entry, const CmpiCpp::CmpiObjectPath& path, Touch& touch);
   std::size_t position(const ManagedEntry* entry) const;
+  // Forgets what the steady visit read of an entry about to be deleted.
+  void forget(const ManagedEntry* entry);
 
   Logger _logger;
   std::vector<std::unique_ptr<ManagedEntry>> _entries;
   PathIndex _index;
   std::uint64_t _nextOrder = 0;
+  std::unique_ptr<Visit> _steady;
+  unsigned _steadyDepth = 0;
 };
 
 }  // namespace detail

@@ -3,6 +3,7 @@
 #include "CollectionFixtures.h"
 
 #include "ZEL/CmpiManagedInstanceCollection.h"
+#include "ZEL/CmpiManagedInstanceSteadyPaths.h"
 
 #include "LogCapture.h"
 #include "Logger.h"
@@ -727,3 +728,104 @@ TEST_F(ForeignEnd, EndOfAnOwnClassIsNeverAskedOfTheCimom) {
 }
 
 }  // namespace
+
+namespace {
+
+// An element that counts how often its path is read.
+class CountedElement : public TestElement {
+ public:
+  CountedElement(const CmpiCpp::CmpiBroker& broker, const std::string& id, int* reads)
+      : TestElement(broker, kNvt, "Test_Disk", id), _reads(reads) {}
+  CmpiObjectPath getPath() override {
+    ++*_reads;
+    return TestElement::getPath();
+  }
+
+ private:
+  int* _reads;
+};
+
+}  // namespace
+
+TEST_F(CollectionTest, ClassLookupAnswersTheHeldInstancesOfTheClassesInInsertionOrder) {
+  TestElement* a = element("Test_Disk", "a");
+  element("Test_Port", "p");
+  TestElement* b = element("Test_Card", "b");
+  TestElement* hidden = element("Test_Disk", "hidden");
+  hidden->setVisible(false);
+  TestElement* other = element("Test_Disk", "c", kCimv2);
+  auto* unreadable = new TestElement(broker, kNvt, "Test_Card", "late", &deaths);
+  unreadable->failPathWith(CMPI_RC_ERR_FAILED);
+  collection.createInstance(unreadable);
+  TestElement* gone = element("Test_Disk", "gone");
+  collection.deleteInstance(gone->getPath());
+
+  using Found = std::vector<ZEL::CmpiManagedInstance*>;
+  EXPECT_EQ(collection.getManagedInstances({"test_disk", "TEST_CARD"}),
+            (Found{a, b, hidden, other, unreadable}));
+  EXPECT_EQ(collection.getManagedInstances({"Test_Card"}), (Found{b, unreadable}));
+  EXPECT_EQ(collection.getManagedInstances({"Test_None"}), Found{});
+  EXPECT_EQ(collection.getManagedInstances({}), Found{});
+}
+
+class SteadySpan : public CollectionTest {
+ protected:
+  static constexpr int kHeld = 20;
+  static constexpr int kMisses = 10;
+
+  SteadySpan() {
+    for (int i = 0; i < kHeld; ++i) {
+      collection.createInstance(new CountedElement(broker, "d" + std::to_string(i), &reads));
+    }
+    reads = 0;
+  }
+  // Looks up `kMisses` paths the collection does not hold.
+  void missAll() {
+    for (int i = 0; i < kMisses; ++i) {
+      EXPECT_EQ(collection.getManagedInstance(pathOf("Test_Disk", "absent" + std::to_string(i))),
+                nullptr);
+    }
+  }
+
+  int reads = 0;
+};
+
+TEST_F(SteadySpan, ScansTheClassOfMissedPathsOnceInsteadOfOnEveryMiss) {
+  missAll();
+  EXPECT_EQ(reads, kHeld * kMisses);
+  reads = 0;
+  {
+    const ZEL::CmpiManagedInstanceSteadyPaths steady(collection);
+    missAll();
+    EXPECT_EQ(reads, kHeld);
+  }
+  reads = 0;
+  missAll();
+  EXPECT_EQ(reads, kHeld * kMisses);
+}
+
+TEST_F(SteadySpan, FindsWhatIsAddedAndForgetsWhatIsDeletedMeanwhile) {
+  const ZEL::CmpiManagedInstanceSteadyPaths steady(collection);
+  const ZEL::CmpiManagedInstanceSteadyPaths nested(collection);
+  missAll();
+  ZEL::CmpiManagedInstance* held = collection.getManagedInstance(pathOf("Test_Disk", "d3"));
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(collection.deleteInstance(pathOf("Test_Disk", "d3")), 1u);
+  // A new instance may take the deleted one's memory; it is read as itself.
+  TestElement* added = element("Test_Disk", "absent0");
+  EXPECT_EQ(collection.getManagedInstance(pathOf("Test_Disk", "absent0")), added);
+  EXPECT_EQ(collection.getManagedInstance(pathOf("Test_Disk", "d3")), nullptr);
+  EXPECT_EQ(collection.deleteInstance(pathOf("Test_Disk", "d3")), 0u);
+  EXPECT_EQ(enumNames(kNvt, "Test_Disk").find("d3"), std::string::npos);
+}
+
+TEST_F(CollectionTest, AfterASteadySpanAMovedPathIsFoundAgain) {
+  TestElement* disk = element("Test_Disk", "serial-1");
+  {
+    const ZEL::CmpiManagedInstanceSteadyPaths steady(collection);
+    EXPECT_EQ(collection.getManagedInstance(pathOf("Test_Disk", "bay-3")), nullptr);
+  }
+  disk->setId("bay-3");
+  EXPECT_EQ(collection.getManagedInstance(pathOf("Test_Disk", "bay-3")), disk);
+  EXPECT_EQ(collection.getManagedInstance(pathOf("Test_Disk", "serial-1")), nullptr);
+}

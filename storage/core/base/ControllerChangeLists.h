@@ -7,9 +7,10 @@
 // paths and members as its last ones before it compares, so the record itself no longer
 // shows what changed; the three previous lists keep the snapshots as they stood before this
 // refresh (each previous record with the paths and members it had then), for the worker's
-// path and membership comparisons. When nothing was refreshed they equal the current lists.
-// The caller owns the record; pathChangedEnclosures and pathChangedPhysicalDisks are only
-// appended to, every other list is cleared by the detection.
+// path and membership comparisons. When nothing was refreshed they stay empty (a quiet poll
+// copies nothing twice), and physicalDisksBefore and logicalDisksBefore answer the current
+// lists, which then are the snapshots. The caller owns the record; pathChangedEnclosures and
+// pathChangedPhysicalDisks are only appended to, every other list is cleared by the detection.
 #pragma once
 
 #include "VeloraArrayEnclosure.h"
@@ -35,10 +36,17 @@ struct ControllerChangeLists {
   std::vector<VeloraArrayPhysicalDisk> spareStateChangedPhysicalDisks;
   std::vector<VeloraArrayPhysicalDisk> pathChangedPhysicalDisks;
 
-  // The snapshots before this refresh, with their last paths and last members.
+  // The snapshots before this refresh, with their last paths and last members; filled only
+  // when `refreshed`.
   std::vector<VeloraArrayEnclosure> previousEnclosures;
   std::vector<VeloraArrayLogicalDisk> previousLogicalDisks;
   std::vector<VeloraArrayPhysicalDisk> previousPhysicalDisks;
+  // Whether the detection refreshed the lists from the data source in this pass.
+  bool refreshed = false;
+
+  // The disks and logical disks as they stood before this pass.
+  const std::vector<VeloraArrayPhysicalDisk>& physicalDisksBefore() const;
+  const std::vector<VeloraArrayLogicalDisk>& logicalDisksBefore() const;
 
   // Empties all lists, the two path-change lists included.
   void clear();

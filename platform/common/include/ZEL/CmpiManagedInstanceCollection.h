@@ -30,6 +30,12 @@
 // - getInstance answers false when no visible instance has the path; the other requests always
 //   answer true. Exceptions from the instances (CmpiCpp::CmpiStatus) pass through unchanged.
 //
+// Look-ups of the provider's own:
+// - getManagedInstances answers the held instances of some classes through the class index,
+//   so a provider finds its few controllers among many disks without walking them all;
+// - a steady span (CmpiManagedInstanceSteadyPaths.h) lets many look-ups by path in a row
+//   share what they read, for a caller that knows no held path changes meanwhile.
+//
 // Not thread-safe: the provider's lock guards every call. Instances must not call back into
 // the collection from their own operations.
 #pragma once
@@ -45,6 +51,7 @@
 #include "Logger.h"
 
 #include <memory>
+#include <vector>
 
 namespace ZEL {
 
@@ -52,6 +59,8 @@ namespace detail {
 class IndexedEntries;
 struct Visit;
 }  // namespace detail
+
+class CmpiManagedInstanceSteadyPaths;
 
 class CmpiManagedInstanceCollection {
  public:
@@ -75,6 +84,10 @@ class CmpiManagedInstanceCollection {
   // The instance at `index` in insertion order; null from size() on.
   CmpiManagedInstance* getManagedInstance(unsigned int index);
   unsigned int size() const;
+  // The held instances, visible or not, whose class name is one of `classNames` (CIM name
+  // equality, subclasses not included), in insertion order.
+  std::vector<CmpiManagedInstance*> getManagedInstances(
+      const std::vector<CmpiCpp::CmpiName>& classNames);
   // Removes and deletes every hidden instance.
   void cleanup();
 
@@ -100,6 +113,8 @@ class CmpiManagedInstanceCollection {
                       const CmpiCpp::CmpiName& role);
 
  private:
+  friend class CmpiManagedInstanceSteadyPaths;
+
   // The broker set, else ZELUtil's.
   CmpiCpp::CmpiBroker broker() const;
   // What associators answer for the end `end` (see above).
