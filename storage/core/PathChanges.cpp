@@ -12,6 +12,7 @@
 #include "disks/ZEL_VLStorageExtent.h"
 #include "enclosures/SasFamily.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 
@@ -66,9 +67,13 @@ void ZELVeloraArrayProvider::_createGainedPaths(const ZEL_VLArrayController& con
     std::vector<VeloraArrayPhysicalPath> gained;
     findNewVLPhysicalPaths(previous, current, gained);
     _logger.info("new paths for physical %d: %d", count(i), count(gained.size()));
-    if (gained.empty()) continue;
-    // Only the first gained path of a poll gets its instances.
-    const VeloraArrayPhysicalPath& path = gained.front();
+    // Only the first gained path of a poll gets its instances; a path that comes
+    // back on a port whose target port the disk kept needs none.
+    const auto unheld = std::find_if(gained.begin(), gained.end(), [&](const auto& path) {
+      return !sas.holdsPathOn(_collection, controllerNumber, disk, path.getPort());
+    });
+    if (unheld == gained.end()) continue;
+    const VeloraArrayPhysicalPath& path = *unheld;
     const int pathIndex =
         sas.nextPathIndex(_collection, controllerNumber, disk, positionOf(path, current));
     GainedPathEnds ends;

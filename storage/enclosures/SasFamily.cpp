@@ -151,6 +151,14 @@ int SasFamily::nextPathIndex(CmpiManagedInstanceCollection& collection, int cont
   return pathIndex;
 }
 
+bool SasFamily::holdsPathOn(CmpiManagedInstanceCollection& collection, int controllerNumber,
+                            const VeloraArrayPhysicalDisk& disk, const std::string& port) const {
+  for (ZEL_VLTSASPort* held : heldInstancesOf<ZEL_VLTSASPort>(collection)) {
+    if (held->getPort() == port && belongsTo(*held, disk, controllerNumber)) return true;
+  }
+  return false;
+}
+
 std::vector<CmpiCpp::CmpiObjectPath> SasFamily::elementsOf(
     CmpiManagedInstanceCollection& collection, int controllerNumber,
     const std::vector<VeloraArrayPhysicalDisk>& removed) const {

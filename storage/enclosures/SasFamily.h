@@ -87,6 +87,12 @@ class SasFamily {
   int nextPathIndex(CmpiManagedInstanceCollection& collection, int controllerNumber,
                     const VeloraArrayPhysicalDisk& disk, int position) const;
 
+  // Whether `collection` holds a target port of `disk` (controller
+  // `controllerNumber`) on the port `port`: a path lost earlier keeps its port,
+  // so a path that comes back is held already.
+  bool holdsPathOn(CmpiManagedInstanceCollection& collection, int controllerNumber,
+                   const VeloraArrayPhysicalDisk& disk, const std::string& port) const;
+
   // The paths of the target ports and endpoints of `collection` that belong to
   // one of `removed`, disks of controller `controllerNumber` (same controller
   // number and the same serial number, or for a disk without one the same box

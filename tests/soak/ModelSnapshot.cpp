@@ -166,10 +166,9 @@ const std::vector<ModelSnapshot::HistoryDependent>& ModelSnapshot::historyDepend
 }
 
 const std::vector<ModelSnapshot::KeptByDesign>& ModelSnapshot::keptByDesign() {
-  // A path that vanishes from a disk that remains keeps its target port and endpoint, and
-  // a path that comes back gets a new pair under the next free path index; only the
-  // disk's removal takes them all away. So a disk whose paths came and went has more of
-  // these than a fresh discovery makes.
+  // A path that vanishes from a disk that remains keeps its target port and endpoint (a
+  // path that comes back on that port finds them held); only the disk's removal takes
+  // them away. So a disk that lost a path has more of these than a fresh discovery makes.
   static const char* const kKeptPath = "target side of a disk path, kept after the path is lost";
   static const std::vector<KeptByDesign> classes = {
       {kTargetPort, kKeptPath},

@@ -1,6 +1,7 @@
 // The SAS target side of disks whose paths change between two "PerformWork"
 // runs, and of disks that leave: a gained path gets its instances with a path
-// index no held port of the disk has, a lost path keeps its instances, and a
+// index no held port of the disk has, a lost path keeps its instances (so one
+// that comes back needs none), and a
 // removed disk takes all of its target ports, endpoints and logical-unit
 // paths, those of paths it lost earlier included.
 #include "SasDescriptions.h"
@@ -69,6 +70,34 @@ TEST_F(SasChangesTest, LostPathKeepsItsInstancesAndALaterGainTakesAFreeIndex) {
   EXPECT_EQ(keyValues("ZEL_VLTSASSCSIProtocolEndpoint", "Name"),
             (Names{"VX300GB-SER1:0", "VX300GB-SER1:1", "VX300GB-SER1:2"}));
   expectTargetCounts(3);
+}
+
+TEST_F(SasChangesTest, PathThatComesBackKeepsItsHeldInstancesThroughEveryCycle) {
+  load(server({controller("PSN1", kPorts, {disk("SER1", 1, {"1I", "2E"})})}));
+  const std::vector<std::size_t> before = targetCounts();
+  for (int cycle = 0; cycle < 3; ++cycle) {
+    SCOPED_TRACE(cycle);
+    load(server({controller("PSN1", kPorts, {disk("SER1", 1, {"1I"})})}));
+    performWork();
+    load(server({controller("PSN1", kPorts, {disk("SER1", 1, {"1I", "2E"})})}));
+    const std::string back = performWork();
+    EXPECT_EQ(occurrences(back, "new paths for physical 0: 1"), 1);
+    EXPECT_EQ(targetCounts(), before);
+    EXPECT_EQ(portIds(), (Names{"VX300GB-SER1:0", "VX300GB-SER1:1"}));
+  }
+}
+
+TEST_F(SasChangesTest, GainedPathsSkipOneThatCameBackForTheFirstNewOne) {
+  load(server({controller("PSN1", kPorts, {disk("SER1", 1, {"1I", "2E"})})}));
+  expectTargetCounts(2);
+  load(server({controller("PSN1", kPorts, {disk("SER1", 1, {"1I"})})}));
+  performWork();
+  // 2E comes back (its port is held) and 3X is new: 3X gets the instances.
+  load(server({controller("PSN1", kPorts, {disk("SER1", 1, {"1I", "2E", "3X"})})}));
+  performWork();
+  EXPECT_EQ(portIds(), (Names{"VX300GB-SER1:0", "VX300GB-SER1:1", "VX300GB-SER1:2"}));
+  EXPECT_EQ(associators(targetEndpoint("PSN1", "VX300GB-SER1:2"), {kPathClass, "", "", ""}),
+            (Names{initiatorEndpoint("PSN1", "PSN1:3X"), extentPath("PSN1", "VX300GB-SER1")}));
 }
 
 TEST_F(SasChangesTest, OnlyTheFirstOfSeveralGainedPathsGetsInstances) {
