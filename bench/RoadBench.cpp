@@ -158,8 +158,8 @@ Row measure(const Size& size) {
   const roadbench::RoadHardware hardware(ROAD_SAMPLE_SERVER);
   roadbench::RoadHardware::write(hardware.server(size.controllers, size.disksPerController, false),
                                  description);
-  // The hardware layer re-reads a description younger than its settle window at
-  // every state read; the load and the quiet round measure a settled one.
+  // The load and the quiet round measure a settled description (one older than the
+  // hardware layer's settle window, which is not read again until it changes).
   std::this_thread::sleep_for(kSettle);
 
   auto start = std::chrono::steady_clock::now();
