@@ -234,8 +234,13 @@ bool CmpiObjectPath::operator==(const CmpiObjectPath& other) const {
   if (count != other.getKeyCount()) return false;
   for (unsigned i = 0; i < count; ++i) {
     const std::pair<CmpiName, CmpiData> key = getKeyAt(i);
-    bool found = false;
+    // Paths of one class usually hold their keys in the same order: the key at the same
+    // place first, then the others.
+    const std::pair<CmpiName, CmpiData> same = other.getKeyAt(i);
+    bool found = same.first == key.first;
+    if (found && !sameKeyValue(key.second, same.second)) return false;
     for (unsigned j = 0; j < count && !found; ++j) {
+      if (j == i) continue;
       const std::pair<CmpiName, CmpiData> candidate = other.getKeyAt(j);
       if (candidate.first == key.first) {
         if (!sameKeyValue(key.second, candidate.second)) return false;

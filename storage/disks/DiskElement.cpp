@@ -4,6 +4,8 @@
 #include "VeloraArrayFunctions.h"
 #include "core/base/StorageIdentifiers.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace ZEL {
@@ -47,17 +49,22 @@ std::string DiskElement::serialNumberName() const {
 }
 
 VeloraArrayPhysicalDisk DiskElement::findDisk(const char* notFoundText) {
-  const std::vector<VeloraArrayPhysicalDisk> disks = controller()->getLastAllPhysicalDisks();
   const bool byLocation = _lookup == DiskLookup::kSerialOrLocation;
-  const int index = findPhysicalDiskInVector(_identity.getSerialNumber(),
-                                             byLocation ? _identity.getEnclosureBoxNumber() : 0,
-                                             byLocation ? _identity.getBay() : 0, disks);
-  if (index < 0) {
+  const std::string serialNumber = _identity.getSerialNumber();
+  const int box = byLocation ? _identity.getEnclosureBoxNumber() : 0;
+  const int bay = byLocation ? _identity.getBay() : 0;
+  std::optional<VeloraArrayPhysicalDisk> found;
+  // Only the disk found is copied out of the polled list.
+  controller()->readLastAllPhysicalDisks([&](const std::vector<VeloraArrayPhysicalDisk>& disks) {
+    const int index = findPhysicalDiskInVector(serialNumber, box, bay, disks);
+    if (index >= 0) found = disks[static_cast<std::size_t>(index)];
+  });
+  if (!found) {
     const char* text = notFoundText != nullptr ? notFoundText : _notFoundText;
     logger().error("%s", text);
     throw CmpiCpp::CmpiStatus(kDiskGone, text);
   }
-  return disks[static_cast<std::size_t>(index)];
+  return *found;
 }
 
 CmpiCpp::CmpiInstance DiskElement::newDeviceInstance(const VeloraArrayPhysicalDisk& disk) {

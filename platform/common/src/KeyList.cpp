@@ -2,6 +2,7 @@
 
 #include "ZEL/ZELUtil.h"
 
+#include <cstddef>
 #include <stdexcept>
 #include <utility>
 
@@ -19,8 +20,23 @@ KeyList& KeyList::add(std::string name, const CmpiCpp::CmpiObjectPath& reference
   return *this;
 }
 
+KeyList& KeyList::add(std::string name, CmpiCpp::CmpiObjectPath&& reference) {
+  _keys.push_back(Key{std::move(name), std::move(reference)});
+  return *this;
+}
+
 KeyList& KeyList::addCreationClassName() {
   return add("CreationClassName", _className);
+}
+
+bool KeyList::operator==(const KeyList& other) const {
+  if (_className != other._className || _keys.size() != other._keys.size()) return false;
+  for (std::size_t i = 0; i < _keys.size(); ++i) {
+    if (_keys[i].name != other._keys[i].name || _keys[i].value != other._keys[i].value) {
+      return false;
+    }
+  }
+  return true;
 }
 
 CmpiCpp::CmpiObjectPath KeyList::path(const std::string& nameSpace) const {

@@ -40,9 +40,11 @@ CmpiCpp::CmpiObjectPath TwoWayAssociation::getPath() {
 
 CmpiCpp::CmpiInstance TwoWayAssociation::getInstance() {
   trace("getInstance()");
-  CmpiCpp::CmpiInstance instance =
-      CmpiCpp::makeCmpiInstance(CmpiCpp::CmpiBroker(ZELUtil::getBroker()), getPath());
-  keys().addTo(instance);
+  trace("getPath()");  // the instance's path, from the same key list as its keys
+  const KeyList current = keys();
+  CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(
+      CmpiCpp::CmpiBroker(ZELUtil::getBroker()), current.path(_namespace));
+  current.addTo(instance);
   addExtraProperties(instance);
   return instance;
 }
@@ -55,8 +57,9 @@ CmpiCpp::CmpiName TwoWayAssociation::getClassName() {
 
 CmpiCpp::CmpiObjectPath TwoWayAssociation::getAssociatedPath(const CmpiCpp::CmpiObjectPath& path) {
   trace("getAssociatedPath()");
-  if (path == _key1End.path()) return _key2End.path();
-  if (path == _key2End.path()) return _key1End.path();
+  CmpiCpp::CmpiObjectPath key1 = _key1End.path();
+  if (path == key1) return _key2End.path();
+  if (path == _key2End.path()) return key1;
   return CmpiCpp::makeCmpiObjectPath(CmpiCpp::CmpiBroker(ZELUtil::getBroker()));
 }
 

@@ -2,6 +2,8 @@
 
 #include "ZEL/ZELUtil.h"
 
+#include <utility>
+
 namespace ZEL {
 
 ControllerElement::ControllerElement(Logger& logger, const std::string& nameSpace,
@@ -22,7 +24,9 @@ ControllerElement::~ControllerElement() {
 }
 
 CmpiCpp::CmpiObjectPath ControllerElement::getPath() {
-  return pathOf(keys(lastData()));
+  KeyList current(_className);
+  _controller->readLastVLData([&](const VeloraArrayControllerData& data) { current = keys(data); });
+  return pathOf(std::move(current));
 }
 
 CmpiCpp::CmpiName ControllerElement::getClassName() {
@@ -35,8 +39,8 @@ VeloraArrayControllerData ControllerElement::lastData() const {
   return data;
 }
 
-CmpiCpp::CmpiObjectPath ControllerElement::pathOf(const KeyList& keys) const {
-  return keys.path(_namespace);
+CmpiCpp::CmpiObjectPath ControllerElement::pathOf(KeyList keys) const {
+  return _path.path(std::move(keys), _namespace);
 }
 
 CmpiCpp::CmpiInstance ControllerElement::newInstance() {

@@ -8,7 +8,10 @@
 // controller object, which belongs to the data source. Every request reads the
 // controller's last polled data afresh. A class says its keys once, in keys();
 // the object path is made from them, and getInstance takes its key properties
-// from the same list. Construction logs "cxtor()", destruction "dxtor()".
+// from the same list. The keys are computed from the last polled data (read in
+// place) on every path read; the path built from them is kept (KeyedPath) and
+// built again only when they change. Construction logs "cxtor()", destruction
+// "dxtor()".
 #pragma once
 
 #include "CmpiCpp/CmpiInstance.h"
@@ -18,6 +21,7 @@
 #include "VeloraArrayControllerData.h"
 #include "ZEL/CmpiManagedInstance.h"
 #include "ZEL/KeyList.h"
+#include "ZEL/KeyedPath.h"
 
 #include <string>
 
@@ -27,7 +31,7 @@ class ControllerElement : public CmpiManagedInstance {
  public:
   ~ControllerElement() override;
 
-  // The path of keys(), built from a fresh copy of the last polled data.
+  // The path of keys(), as the last polled data gives them now.
   CmpiCpp::CmpiObjectPath getPath() override;
   CmpiCpp::CmpiName getClassName() override;
 
@@ -40,8 +44,9 @@ class ControllerElement : public CmpiManagedInstance {
 
   // A fresh copy of the controller's last polled controller data.
   VeloraArrayControllerData lastData() const;
-  // The path of `keys` in this element's namespace on this host.
-  CmpiCpp::CmpiObjectPath pathOf(const KeyList& keys) const;
+  // The path of `keys` in this element's namespace on this host (the kept one
+  // while they do not change).
+  CmpiCpp::CmpiObjectPath pathOf(KeyList keys) const;
   // A new instance on this element's current path (getPath).
   CmpiCpp::CmpiInstance newInstance();
   // The same with every key of keys(`data`) added as a property, in key order.
@@ -58,6 +63,7 @@ class ControllerElement : public CmpiManagedInstance {
   Logger _logger;
   const int _controllerNumber;
   VeloraArrayController* const _controller;
+  mutable KeyedPath _path;
 };
 
 }  // namespace ZEL

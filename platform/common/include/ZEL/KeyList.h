@@ -26,10 +26,16 @@ class KeyList {
   // Appends a key; keys keep the order they are added in.
   KeyList& add(std::string name, std::string value);
   KeyList& add(std::string name, const CmpiCpp::CmpiObjectPath& reference);
+  KeyList& add(std::string name, CmpiCpp::CmpiObjectPath&& reference);
   // Appends "CreationClassName" = the class name.
   KeyList& addCreationClassName();
 
   const std::string& className() const { return _className; }
+
+  // The same class and the same keys in the same order (names exactly, texts exactly,
+  // references by path equality).
+  bool operator==(const KeyList& other) const;
+  bool operator!=(const KeyList& other) const { return !(*this == other); }
 
   // A new path of the class in `nameSpace` on this host, with every key in order.
   CmpiCpp::CmpiObjectPath path(const std::string& nameSpace) const;

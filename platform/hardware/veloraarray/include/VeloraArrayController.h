@@ -16,6 +16,7 @@
 #include "VeloraArrayPhysicalDisk.h"
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 class StorageSource;
@@ -42,6 +43,12 @@ class VeloraArrayController {
   void setLastLogicalDisks(std::vector<VeloraArrayLogicalDisk> logicalDisks);
   int getLastVLData(VeloraArrayControllerData& out);
   void setLastVLData(VeloraArrayControllerData data);
+  // The stored snapshots read in place, without a copy: `read` is called once with the
+  // snapshot while the data source's lock is held, so it must not call the data source or
+  // any of its controllers, and must not keep the reference.
+  void readLastVLData(const std::function<void(const VeloraArrayControllerData&)>& read);
+  void readLastAllPhysicalDisks(
+      const std::function<void(const std::vector<VeloraArrayPhysicalDisk>&)>& read);
 
   // Advances when the physical disks, logical disks or enclosures changed.
   unsigned int getDiskVectorCount();

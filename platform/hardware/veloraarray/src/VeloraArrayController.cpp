@@ -96,6 +96,18 @@ void VeloraArrayController::setLastVLData(VeloraArrayControllerData data) {
   _source.state(_index).lastData = std::move(data);
 }
 
+void VeloraArrayController::readLastVLData(
+    const std::function<void(const VeloraArrayControllerData&)>& read) {
+  const auto lock = _source.lock();
+  read(_source.state(_index).lastData);
+}
+
+void VeloraArrayController::readLastAllPhysicalDisks(
+    const std::function<void(const std::vector<VeloraArrayPhysicalDisk>&)>& read) {
+  const auto lock = _source.lock();
+  read(_source.state(_index).lastPhysicalDisks);
+}
+
 unsigned int VeloraArrayController::getDiskVectorCount() {
   const auto lock = _source.lock();
   _source.refresh();
