@@ -41,7 +41,7 @@ struct ArrayStatus {
   bool okOrUnknown() const { return status == OpStatusOK || status == OpStatusUnknown; }
 };
 
-void foldController(VeloraArrayControllerData data, ArrayStatus& s) {
+void foldController(const VeloraArrayControllerData& data, ArrayStatus& s) {
   controllerOperationalStatusEnum value;
   if (data.getControllerOperationalStatus(value) != 0) {
     s.set(OpStatusUnknown, kStatusUnknown);

@@ -30,7 +30,7 @@ bool hasSerialNumber(const std::string& serialNumber) {
   return serialNumber.find_first_not_of(" \t\n\v\f\r") != std::string::npos;
 }
 
-std::string makeControllerId(VeloraArrayControllerData data, int controllerNumber) {
+std::string makeControllerId(const VeloraArrayControllerData& data, int controllerNumber) {
   std::string serialNumber;
   if (data.getControllerSerialNumber(serialNumber) == 0 && hasSerialNumber(serialNumber)) {
     return serialNumber;
@@ -38,7 +38,7 @@ std::string makeControllerId(VeloraArrayControllerData data, int controllerNumbe
   return makePhyslocControllerId(data, controllerNumber);
 }
 
-std::string makePhyslocControllerId(VeloraArrayControllerData data, int controllerNumber) {
+std::string makePhyslocControllerId(const VeloraArrayControllerData& data, int controllerNumber) {
   physloc_t location;
   const char* prefix = "UNKNOWN-";
   if (readControllerLocation(data, location)) {

@@ -25,11 +25,11 @@ namespace ZEL {
 
 // The controller's serial number when it can be read and is not blank, else
 // makePhyslocControllerId.
-std::string makeControllerId(VeloraArrayControllerData data, int controllerNumber);
+std::string makeControllerId(const VeloraArrayControllerData& data, int controllerNumber);
 
 // "UNKNOWN-", "PCISLOT-", "EXTERNAL-" or "EMBEDDED-" by the controller's
 // location, followed by the tail of the location's unique identifier.
-std::string makePhyslocControllerId(VeloraArrayControllerData data, int controllerNumber);
+std::string makePhyslocControllerId(const VeloraArrayControllerData& data, int controllerNumber);
 
 // The controller location text: "Velora Array Unknown ", "Velora Array in ",
 // "Velora Array External " or "Velora Array ", then the location's text.
