@@ -3,8 +3,15 @@
 
 #include "LogSink.h"
 
+#include <cstddef>
 #include <cstdio>
-#include <vector>
+
+namespace {
+
+// The longest line formatted in one pass, its terminating NUL included.
+constexpr std::size_t kInlineLineBytes = 512;
+
+}  // namespace
 
 Logger::Logger() {
   prepareLogSinks();
@@ -25,17 +32,22 @@ void Logger::appendLogSource(const std::string& suffix) {
 }
 
 std::string Logger::formatText(const char* format, va_list args) {
-  va_list measure;
-  va_copy(measure, args);
-  const int length = std::vsnprintf(nullptr, 0, format, measure);
-  va_end(measure);
+  // Most lines fit the buffer on the stack: one formatting pass and one allocation. A longer
+  // line is formatted a second time into a string of its measured length.
+  char line[kInlineLineBytes];
+  va_list first;
+  va_copy(first, args);
+  const int length = std::vsnprintf(line, sizeof line, format, first);
+  va_end(first);
   if (length <= 0) return std::string();
-  std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
-  va_list fill;
-  va_copy(fill, args);
-  std::vsnprintf(buffer.data(), buffer.size(), format, fill);
-  va_end(fill);
-  return std::string(buffer.data(), static_cast<std::size_t>(length));
+  const std::size_t size = static_cast<std::size_t>(length);
+  if (size < sizeof line) return std::string(line, size);
+  std::string text(size, '\0');
+  va_list again;
+  va_copy(again, args);
+  std::vsnprintf(&text[0], size + 1, format, again);
+  va_end(again);
+  return text;
 }
 
 void Logger::log(LogLevel level, const char* format, va_list args) const {

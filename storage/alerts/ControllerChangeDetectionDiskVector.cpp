@@ -4,6 +4,9 @@
 
 #include "VeloraArrayFunctions.h"
 
+#include <memory>
+#include <utility>
+
 namespace ZEL {
 
 namespace {
@@ -48,22 +51,24 @@ void ControllerChangeDetection::diskVectorPass() {
 }
 
 void ControllerChangeDetection::copyLastLists() {
-  _lists.enclosures = _controller->getLastAllEnclosures();
-  _lists.physicalDisks = _controller->getLastAllPhysicalDisks();
-  _controller->getLastLogicalDisks(_lists.logicalDisks);
+  _lists.currentEnclosures = _controller->sharedLastEnclosures();
+  _lists.currentPhysicalDisks = _controller->sharedLastPhysicalDisks();
+  _lists.currentLogicalDisks = _controller->sharedLastLogicalDisks();
   // Nothing refreshed: the current lists are the snapshots (ControllerChangeLists.h).
   _lists.refreshed = false;
 }
 
 void ControllerChangeDetection::compareEnclosures() {
-  _lists.previousEnclosures = _controller->getLastAllEnclosures();
-  const std::vector<Enclosure>& previous = _lists.previousEnclosures;
-  _lists.enclosures = _controller->getAllEnclosures();
-  for (Enclosure& enclosure : _lists.enclosures) {
+  _lists.previousEnclosures = _controller->sharedLastEnclosures();
+  const std::vector<Enclosure>& previous = *_lists.previousEnclosures;
+  std::vector<Enclosure> fresh = _controller->getAllEnclosures();
+  for (Enclosure& enclosure : fresh) {
     enclosure.setLastAllPhysicalPaths(enclosure.getPaths());
   }
-  _lists.newEnclosures = findNewVLEnclosures(previous, _lists.enclosures);
-  _lists.removedEnclosures = findRemovedVLEnclosures(previous, _lists.enclosures);
+  _lists.currentEnclosures = std::make_shared<const std::vector<Enclosure>>(std::move(fresh));
+  const std::vector<Enclosure>& current = *_lists.currentEnclosures;
+  _lists.newEnclosures = findNewVLEnclosures(previous, current);
+  _lists.removedEnclosures = findRemovedVLEnclosures(previous, current);
   for (const Enclosure& enclosure : _lists.removedEnclosures) {
     _logger.info("VL %s Removed Enclosure : %s", _serialNumber.c_str(),
                  enclosure.getSerialNumber().c_str());
@@ -72,7 +77,7 @@ void ControllerChangeDetection::compareEnclosures() {
     _logger.info("VL %s Added Enclosure: %s", _serialNumber.c_str(),
                  enclosure.getSerialNumber().c_str());
   }
-  for (const Enclosure& enclosure : _lists.enclosures) {
+  for (const Enclosure& enclosure : current) {
     int index = -1;
     const std::uint32_t mask = enclosure.compare(previous, index);
     if (changed(mask, Enclosure::kChangeNoCounterpart)) {
@@ -81,7 +86,7 @@ void ControllerChangeDetection::compareEnclosures() {
       enclosureTests(enclosure, previous[static_cast<std::size_t>(index)], mask);
     }
   }
-  _controller->setLastAllEnclosures(_lists.enclosures);
+  _controller->setSharedLastEnclosures(_lists.currentEnclosures);
   _logger.info("after enclosure check");
 }
 
@@ -133,14 +138,16 @@ void ControllerChangeDetection::enclosureTests(const Enclosure& fresh, const Enc
 }
 
 void ControllerChangeDetection::comparePhysicalDisks() {
-  _lists.previousPhysicalDisks = _controller->getLastAllPhysicalDisks();
-  const std::vector<PhysicalDisk>& previous = _lists.previousPhysicalDisks;
-  _lists.physicalDisks = _controller->getAllPhysicalDisks();
-  for (PhysicalDisk& disk : _lists.physicalDisks) {
+  _lists.previousPhysicalDisks = _controller->sharedLastPhysicalDisks();
+  const std::vector<PhysicalDisk>& previous = *_lists.previousPhysicalDisks;
+  std::vector<PhysicalDisk> fresh = _controller->getAllPhysicalDisks();
+  for (PhysicalDisk& disk : fresh) {
     disk.setLastAllPhysicalPaths(disk.getPaths());
   }
-  findNewVLPhysicalDisks(previous, _lists.physicalDisks, _lists.newPhysicalDisks);
-  findRemovedVLPhysicalDisks(previous, _lists.physicalDisks, _lists.removedPhysicalDisks);
+  _lists.currentPhysicalDisks = std::make_shared<const std::vector<PhysicalDisk>>(std::move(fresh));
+  const std::vector<PhysicalDisk>& current = *_lists.currentPhysicalDisks;
+  findNewVLPhysicalDisks(previous, current, _lists.newPhysicalDisks);
+  findRemovedVLPhysicalDisks(previous, current, _lists.removedPhysicalDisks);
   for (const PhysicalDisk& disk : _lists.removedPhysicalDisks) {
     _logger.info("VL %s Removed Physical Disk: %s", _serialNumber.c_str(),
                  disk.getSerialNumber().c_str());
@@ -149,7 +156,7 @@ void ControllerChangeDetection::comparePhysicalDisks() {
     _logger.info("VL %s Added Physical Disk: %s", _serialNumber.c_str(),
                  disk.getSerialNumber().c_str());
   }
-  for (const PhysicalDisk& disk : _lists.physicalDisks) {
+  for (const PhysicalDisk& disk : current) {
     int index = -1;
     const std::uint32_t mask = disk.compare(previous, index);
     if (changed(mask, PhysicalDisk::kChangeNoCounterpart)) {
@@ -158,7 +165,7 @@ void ControllerChangeDetection::comparePhysicalDisks() {
       physicalDiskTests(disk, previous[static_cast<std::size_t>(index)], mask);
     }
   }
-  _controller->setLastAllPhysicalDisks(_lists.physicalDisks);
+  _controller->setSharedLastPhysicalDisks(_lists.currentPhysicalDisks);
   _logger.info("after physical disk check");
 }
 
@@ -217,14 +224,16 @@ void ControllerChangeDetection::physicalDiskTests(const PhysicalDisk& fresh,
 }
 
 void ControllerChangeDetection::compareLogicalDisks(unsigned int count) {
-  _controller->getLastLogicalDisks(_lists.previousLogicalDisks);
-  const std::vector<LogicalDisk>& previous = _lists.previousLogicalDisks;
-  _lists.logicalDisks = _controller->getAllLogicalDisks();
-  for (LogicalDisk& disk : _lists.logicalDisks) {
-    disk.setLastAllPhysicalDisks(disk.logicalToAllPhysicals(_lists.physicalDisks));
+  _lists.previousLogicalDisks = _controller->sharedLastLogicalDisks();
+  const std::vector<LogicalDisk>& previous = *_lists.previousLogicalDisks;
+  std::vector<LogicalDisk> fresh = _controller->getAllLogicalDisks();
+  for (LogicalDisk& disk : fresh) {
+    disk.setLastAllPhysicalDisks(disk.logicalToAllPhysicals(_lists.physicalDisks()));
   }
-  _lists.newLogicalDisks = findNewVLLogicalDisks(previous, _lists.logicalDisks);
-  _lists.removedLogicalDisks = findRemovedVLLogicalDisks(previous, _lists.logicalDisks);
+  _lists.currentLogicalDisks = std::make_shared<const std::vector<LogicalDisk>>(std::move(fresh));
+  const std::vector<LogicalDisk>& current = *_lists.currentLogicalDisks;
+  _lists.newLogicalDisks = findNewVLLogicalDisks(previous, current);
+  _lists.removedLogicalDisks = findRemovedVLLogicalDisks(previous, current);
   for (const LogicalDisk& disk : _lists.removedLogicalDisks) {
     _logger.info("VL %s Removed Logical Disk: %s", _serialNumber.c_str(),
                  disk.getSerialNumber().c_str());
@@ -233,8 +242,8 @@ void ControllerChangeDetection::compareLogicalDisks(unsigned int count) {
     _logger.info("VL %s Added Logical Disk: %s", _serialNumber.c_str(),
                  disk.getSerialNumber().c_str());
   }
-  for (std::size_t m = 0; m < _lists.logicalDisks.size(); ++m) {
-    const LogicalDisk& disk = _lists.logicalDisks[m];
+  for (std::size_t m = 0; m < current.size(); ++m) {
+    const LogicalDisk& disk = current[m];
     int index = -1;
     const std::uint32_t mask = disk.compare(previous, index);
     _logger.info("VL %s Logical Disk %d last physicals start: %d", _serialNumber.c_str(),
@@ -245,16 +254,17 @@ void ControllerChangeDetection::compareLogicalDisks(unsigned int count) {
       logicalDiskTests(disk, previous[static_cast<std::size_t>(index)], mask);
     }
   }
-  _controller->setLastLogicalDisks(_lists.logicalDisks);
+  _controller->setSharedLastLogicalDisks(_lists.currentLogicalDisks);
   _controller->setConsumedDiskVectorCount(count);
   logMembers("end");
 }
 
 void ControllerChangeDetection::logMembers(const char* when) {
-  for (std::size_t m = 0; m < _lists.logicalDisks.size(); ++m) {
+  const std::vector<LogicalDisk>& current = _lists.logicalDisks();
+  for (std::size_t m = 0; m < current.size(); ++m) {
     _logger.info("VL %s Logical Disk %d last physicals %s: %d", _serialNumber.c_str(),
                  static_cast<int>(m), when,
-                 static_cast<int>(_lists.logicalDisks[m].getLastAllPhysicalDisks().size()));
+                 static_cast<int>(current[m].getLastAllPhysicalDisks().size()));
   }
 }
 

@@ -125,13 +125,13 @@ void ZEL_VLArrayController::manageDynamic(bool indicationsEnabled,
   }
   lists.newEnclosures.clear();
   lists.removedEnclosures.clear();
-  lists.enclosures.clear();
+  lists.currentEnclosures.reset();
   lists.newLogicalDisks.clear();
   lists.removedLogicalDisks.clear();
-  lists.logicalDisks.clear();
+  lists.currentLogicalDisks.reset();
   lists.newPhysicalDisks.clear();
   lists.removedPhysicalDisks.clear();
-  lists.physicalDisks.clear();
+  lists.currentPhysicalDisks.reset();
   lists.configChangedPhysicalDisks.clear();
   lists.spareStateChangedPhysicalDisks.clear();
 

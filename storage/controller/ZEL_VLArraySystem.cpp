@@ -114,11 +114,10 @@ void ZEL_VLArraySystem::manageDynamic(bool indicationsEnabled,
   if (indicationsEnabled) logger().info("indications enabled");
   ArrayStatus s;
   foldController(lastData(), s);
-  std::vector<VeloraArrayLogicalDisk> logicalDrives;
-  controller()->getLastLogicalDisks(logicalDrives);
-  foldLogicalDrives(logicalDrives, s);
-  foldEnclosures(controller()->getLastAllEnclosures(), s);
-  foldPhysicalDrives(controller()->getLastAllPhysicalDisks(), s);
+  // The snapshots themselves, read where they lie.
+  foldLogicalDrives(*controller()->sharedLastLogicalDisks(), s);
+  foldEnclosures(*controller()->sharedLastEnclosures(), s);
+  foldPhysicalDrives(*controller()->sharedLastPhysicalDisks(), s);
   if (s.status == _status) return;
   logger().info("Array System status changed. Old: %d New %d", static_cast<int>(_status),
                 static_cast<int>(s.status));

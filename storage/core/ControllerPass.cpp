@@ -46,20 +46,25 @@ std::size_t sizeOf(const ControllerChangeLists& lists) {
   return (lists.*Member).size();
 }
 
+template <class List, const List& (ControllerChangeLists::*Current)() const>
+std::size_t currentSizeOf(const ControllerChangeLists& lists) {
+  return (lists.*Current)().size();
+}
+
 using Enclosures = std::vector<VeloraArrayEnclosure>;
 using LogicalDisks = std::vector<VeloraArrayLogicalDisk>;
 using PhysicalDisks = std::vector<VeloraArrayPhysicalDisk>;
 using Lists = ControllerChangeLists;
 
 const ListSize kListSizes[] = {
-    {"number of current enclosures ", &sizeOf<Enclosures, &Lists::enclosures>},
+    {"number of current enclosures ", &currentSizeOf<Enclosures, &Lists::enclosures>},
     {"number of new enclosures ", &sizeOf<Enclosures, &Lists::newEnclosures>},
     {"number of removed enclosures ", &sizeOf<Enclosures, &Lists::removedEnclosures>},
     {"number of path change enclosures ", &sizeOf<Enclosures, &Lists::pathChangedEnclosures>},
-    {"number of current logical disks ", &sizeOf<LogicalDisks, &Lists::logicalDisks>},
+    {"number of current logical disks ", &currentSizeOf<LogicalDisks, &Lists::logicalDisks>},
     {"number of new logical disks ", &sizeOf<LogicalDisks, &Lists::newLogicalDisks>},
     {"number of removed logical disks ", &sizeOf<LogicalDisks, &Lists::removedLogicalDisks>},
-    {"number of current physical disks ", &sizeOf<PhysicalDisks, &Lists::physicalDisks>},
+    {"number of current physical disks ", &currentSizeOf<PhysicalDisks, &Lists::physicalDisks>},
     {"number of new physical disks ", &sizeOf<PhysicalDisks, &Lists::newPhysicalDisks>},
     {"number of removed physical disks ", &sizeOf<PhysicalDisks, &Lists::removedPhysicalDisks>},
     {"number of config changed physical disks ",
@@ -160,7 +165,7 @@ void ZELVeloraArrayProvider::_createAndRemove(const ZEL_VLArrayController& contr
       sas.initiatorEndpointsOf(_collection, controllerNumber);
   EnclosureFamily enclosures(_logger, PROVIDER_NAMESPACE);
   std::vector<DriveCagePathRecord> driveCagePaths;
-  enclosures.currentDriveCages(_collection, controllerNumber, lists.enclosures, driveCagePaths);
+  enclosures.currentDriveCages(_collection, controllerNumber, lists.enclosures(), driveCagePaths);
   const DiskFamily disks(_logger, PROVIDER_NAMESPACE);
   std::vector<CmpiCpp::CmpiObjectPath>& marked = changes.instancesToRemove;
   appendAll(marked, enclosures.elementsOf(_collection, controllerNumber, lists.removedEnclosures));
@@ -168,7 +173,7 @@ void ZELVeloraArrayProvider::_createAndRemove(const ZEL_VLArrayController& contr
   appendAll(marked, sas.elementsOf(_collection, controllerNumber, lists.removedPhysicalDisks));
   std::vector<DiskPathRecord> spareDiskPaths;
   std::vector<DiskPathRecord> nonSpareDiskPaths;
-  disks.currentDiskPaths(_collection, controllerNumber, lists.physicalDisks, spareDiskPaths,
+  disks.currentDiskPaths(_collection, controllerNumber, lists.physicalDisks(), spareDiskPaths,
                          nonSpareDiskPaths);
   // A complete discovery leaves every controller its array system and physical package;
   // without them new enclosures and disks would have nothing to link to.

@@ -43,23 +43,29 @@ int positionIn(const VeloraArrayPhysicalDisk& disk, const Disks& disks) {
                                   disk.getBay(), disks);
 }
 
-// The members `drive` had before this poll, from the snapshot taken before the refresh. A
-// drive new in this poll has no snapshot: its members are those its creation linked.
-Disks previousMembers(const VeloraArrayLogicalDisk& drive, const ControllerChangeLists& lists) {
+// The members `drive` had before this poll, from the snapshot taken before the refresh (read
+// where it lies, in `lists`); null for a drive new in this poll, which has no snapshot.
+const Disks* snapshotMembers(const VeloraArrayLogicalDisk& drive,
+                             const ControllerChangeLists& lists) {
   for (const VeloraArrayLogicalDisk& before : lists.logicalDisksBefore()) {
-    if (before.sameLogicalDisk(drive)) return before.getLastAllPhysicalDisks();
+    if (before.sameLogicalDisk(drive)) return &before.lastAllPhysicalDisks();
   }
-  return drive.logicalToAllPhysicals(lists.physicalDisks);
+  return nullptr;
 }
 
-// How the members of one logical drive changed in this poll.
+// How the members of one logical drive changed in this poll. The previous members are the
+// snapshot's, which `snapshot` points to in the change lists (the record must not outlive
+// them), or for a drive new in this poll `created`, the members its creation linked.
 struct MemberChanges {
-  Disks previous;
+  const Disks* snapshot = nullptr;
+  Disks created;
   Disks current;
   Disks joined;
   Disks left;
   Disks activeSpares;
   Disks passiveSpares;
+
+  const Disks& previous() const { return snapshot != nullptr ? *snapshot : created; }
 
   bool none() const {
     return joined.empty() && left.empty() && activeSpares.empty() && passiveSpares.empty();
@@ -226,25 +232,27 @@ void linkActiveSpares(const DriveLinks& d, const Disks& activeSpares) {
 MemberChanges memberChangesOf(Logger& logger, int j, const VeloraArrayLogicalDisk& drive,
                               const ControllerChangeLists& lists) {
   MemberChanges members;
-  members.previous = previousMembers(drive, lists);
-  logger.info("previous physicals for logical %d: %d", j, count(members.previous.size()));
-  members.current = drive.logicalToAllPhysicals(lists.physicalDisks);
+  members.current = drive.logicalToAllPhysicals(lists.physicalDisks());
+  members.snapshot = snapshotMembers(drive, lists);
+  if (members.snapshot == nullptr) members.created = members.current;
+  const Disks& previous = members.previous();
+  logger.info("previous physicals for logical %d: %d", j, count(previous.size()));
   logger.info("current physicals for logical %d: %d", j, count(members.current.size()));
-  findNewVLPhysicalDisks(members.previous, members.current, members.joined);
-  findRemovedVLPhysicalDisks(members.previous, members.current, members.left);
+  findNewVLPhysicalDisks(previous, members.current, members.joined);
+  findRemovedVLPhysicalDisks(previous, members.current, members.left);
   logger.info("new physicals for logical %d: %d", j, count(members.joined.size()));
   logger.info("removed physicals for logical %d: %d", j, count(members.left.size()));
   for (const VeloraArrayPhysicalDisk& disk : lists.configChangedPhysicalDisks) {
     const int a = positionIn(disk, members.current);
-    const int b = positionIn(disk, members.previous);
+    const int b = positionIn(disk, previous);
     if (a < 0 || b < 0) continue;
     logger.info("config change physical for logical %d: %s", j, disk.getSerialNumber().c_str());
     // It leaves in its old role and joins in its new one.
     members.joined.push_back(members.current[static_cast<std::size_t>(a)]);
-    members.left.push_back(members.previous[static_cast<std::size_t>(b)]);
+    members.left.push_back(previous[static_cast<std::size_t>(b)]);
   }
   for (const VeloraArrayPhysicalDisk& disk : lists.spareStateChangedPhysicalDisks) {
-    if (positionIn(disk, members.current) < 0 || positionIn(disk, members.previous) < 0) continue;
+    if (positionIn(disk, members.current) < 0 || positionIn(disk, previous) < 0) continue;
     logger.info("spare state change physical for logical %d: %s", j,
                 disk.getSerialNumber().c_str());
     const bool replacesNone = drive.getReplacedDiskID(disk.getId()) == kNoReplacedDisk;
@@ -259,8 +267,9 @@ void ZELVeloraArrayProvider::_changeMemberships(const ZEL_VLArrayController& con
                                                 const ControllerChangeLists& lists,
                                                 const std::vector<StoragePoolRecord>& storagePools,
                                                 WorkerChanges& changes) {
-  for (std::size_t j = 0; j < lists.logicalDisks.size(); ++j) {
-    _changeMembership(controller, lists, storagePools, count(j), lists.logicalDisks[j], changes);
+  const std::vector<VeloraArrayLogicalDisk>& drives = lists.logicalDisks();
+  for (std::size_t j = 0; j < drives.size(); ++j) {
+    _changeMembership(controller, lists, storagePools, count(j), drives[j], changes);
   }
 }
 

@@ -3,16 +3,55 @@
 
 namespace ZEL {
 
-const std::vector<VeloraArrayPhysicalDisk>& ControllerChangeLists::physicalDisksBefore() const {
-  return refreshed ? previousPhysicalDisks : physicalDisks;
+namespace {
+
+// The list a snapshot holds; an unset snapshot reads as an empty list.
+template <class List>
+const List& listOf(const std::shared_ptr<const List>& snapshot) {
+  static const List empty;
+  return snapshot != nullptr ? *snapshot : empty;
 }
 
-const std::vector<VeloraArrayLogicalDisk>& ControllerChangeLists::logicalDisksBefore() const {
-  return refreshed ? previousLogicalDisks : logicalDisks;
+}  // namespace
+
+const ControllerChangeLists::Enclosures& ControllerChangeLists::enclosures() const {
+  return listOf(currentEnclosures);
+}
+
+const ControllerChangeLists::LogicalDisks& ControllerChangeLists::logicalDisks() const {
+  return listOf(currentLogicalDisks);
+}
+
+const ControllerChangeLists::PhysicalDisks& ControllerChangeLists::physicalDisks() const {
+  return listOf(currentPhysicalDisks);
+}
+
+const ControllerChangeLists::PhysicalDisks& ControllerChangeLists::physicalDisksBefore() const {
+  return refreshed ? listOf(previousPhysicalDisks) : physicalDisks();
+}
+
+const ControllerChangeLists::LogicalDisks& ControllerChangeLists::logicalDisksBefore() const {
+  return refreshed ? listOf(previousLogicalDisks) : logicalDisks();
 }
 
 void ControllerChangeLists::clear() {
-  *this = ControllerChangeLists();
+  currentEnclosures.reset();
+  currentLogicalDisks.reset();
+  currentPhysicalDisks.reset();
+  newEnclosures.clear();
+  removedEnclosures.clear();
+  pathChangedEnclosures.clear();
+  newLogicalDisks.clear();
+  removedLogicalDisks.clear();
+  newPhysicalDisks.clear();
+  removedPhysicalDisks.clear();
+  configChangedPhysicalDisks.clear();
+  spareStateChangedPhysicalDisks.clear();
+  pathChangedPhysicalDisks.clear();
+  previousEnclosures.reset();
+  previousLogicalDisks.reset();
+  previousPhysicalDisks.reset();
+  refreshed = false;
 }
 
 }  // namespace ZEL

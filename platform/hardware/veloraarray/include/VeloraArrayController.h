@@ -5,9 +5,10 @@
 // copies of the controller as the hardware description last loaded describes it, and, like
 // the three count getters, first reload the description when it changed. "Last" getters
 // return what the system stored with the setters; the data source never writes a snapshot,
-// a consumed value or a record's last paths or members itself. The counters start at 1 and
-// advance only at a reload that changed what they count; the consumed values start at 0.
-// Thread-safe: every call takes the data source's lock.
+// a consumed value or a record's last paths or members itself. The "shared" getters hand out
+// the stored snapshots themselves, immutable, where the "Last" getters copy them. The counters
+// start at 1 and advance only at a reload that changed what they count; the consumed values start
+// at 0. Thread-safe: every call takes the data source's lock.
 #pragma once
 
 #include "VeloraArrayControllerData.h"
@@ -17,6 +18,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class StorageSource;
@@ -49,6 +51,19 @@ class VeloraArrayController {
   void readLastVLData(const std::function<void(const VeloraArrayControllerData&)>& read);
   void readLastAllPhysicalDisks(
       const std::function<void(const std::vector<VeloraArrayPhysicalDisk>&)>& read);
+
+  // The same snapshots without a copy: shared and immutable (a set replaces a snapshot,
+  // never changes it), so the caller may read one as long as it keeps it. The setters store
+  // a snapshot the caller already shares (a null one as an empty list).
+  using PhysicalDisks = std::shared_ptr<const std::vector<VeloraArrayPhysicalDisk>>;
+  using LogicalDisks = std::shared_ptr<const std::vector<VeloraArrayLogicalDisk>>;
+  using Enclosures = std::shared_ptr<const std::vector<VeloraArrayEnclosure>>;
+  PhysicalDisks sharedLastPhysicalDisks();
+  LogicalDisks sharedLastLogicalDisks();
+  Enclosures sharedLastEnclosures();
+  void setSharedLastPhysicalDisks(PhysicalDisks disks);
+  void setSharedLastLogicalDisks(LogicalDisks logicalDisks);
+  void setSharedLastEnclosures(Enclosures enclosures);
 
   // Advances when the physical disks, logical disks or enclosures changed.
   unsigned int getDiskVectorCount();

@@ -80,6 +80,8 @@ class VeloraArrayLogicalDisk {
       const std::vector<VeloraArrayPhysicalDisk>& disks) const;
   // The member disks the system stored in this record.
   std::vector<VeloraArrayPhysicalDisk> getLastAllPhysicalDisks() const { return _lastMembers; }
+  // The same list, read where it lies (valid while the record lives and is not changed).
+  const std::vector<VeloraArrayPhysicalDisk>& lastAllPhysicalDisks() const { return _lastMembers; }
   void setLastAllPhysicalDisks(std::vector<VeloraArrayPhysicalDisk> disks);
 
   // Whether `other` is the same logical drive by the identity rule above.

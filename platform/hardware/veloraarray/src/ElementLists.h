@@ -3,6 +3,7 @@
 // numbers. Header-only, stateless.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,13 +25,16 @@ int positionOf(const Record& element, const std::vector<Record>& list, Same same
   return -1;
 }
 
-// The elements of `from` that have no counterpart in `in`, in the order of `from`.
+// The elements of `from` that have no counterpart in `in`, in the order of `from`. A list
+// that did not change holds each counterpart at the same place, so that place is looked at
+// first: comparing a list with its unchanged self takes one look per element, not a scan.
 template <typename Record, typename Same>
 std::vector<Record> missingFrom(const std::vector<Record>& from, const std::vector<Record>& in,
                                 Same same) {
   std::vector<Record> missing;
-  for (const Record& element : from) {
-    if (positionOf(element, in, same) < 0) missing.push_back(element);
+  for (std::size_t i = 0; i < from.size(); ++i) {
+    if (i < in.size() && same(from[i], in[i])) continue;
+    if (positionOf(from[i], in, same) < 0) missing.push_back(from[i]);
   }
   return missing;
 }

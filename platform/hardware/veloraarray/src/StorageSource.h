@@ -27,9 +27,14 @@ struct ControllerState {
   unsigned int consumedDiskVectorCount = 0;
   unsigned int consumedSignificantCount = 0;
   VeloraArrayControllerData lastData;
-  std::vector<VeloraArrayPhysicalDisk> lastPhysicalDisks;
-  std::vector<VeloraArrayLogicalDisk> lastLogicalDisks;
-  std::vector<VeloraArrayEnclosure> lastEnclosures;
+  // The snapshots the system stored: replaced whole by each set, never changed in place, so
+  // a reader may keep one after the lock is released.
+  std::shared_ptr<const std::vector<VeloraArrayPhysicalDisk>> lastPhysicalDisks =
+      std::make_shared<const std::vector<VeloraArrayPhysicalDisk>>();
+  std::shared_ptr<const std::vector<VeloraArrayLogicalDisk>> lastLogicalDisks =
+      std::make_shared<const std::vector<VeloraArrayLogicalDisk>>();
+  std::shared_ptr<const std::vector<VeloraArrayEnclosure>> lastEnclosures =
+      std::make_shared<const std::vector<VeloraArrayEnclosure>>();
   VeloraArrayIdentifyCall lastIdentify;
 };
 

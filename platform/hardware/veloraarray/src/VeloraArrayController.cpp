@@ -23,6 +23,12 @@ int recordIdentify(ControllerState& state, VeloraArrayIdentifyCall::Kind kind,
   return call.result;
 }
 
+// A stored snapshot is never null: a null one stands for an empty list.
+template <class List>
+std::shared_ptr<const List> orEmpty(std::shared_ptr<const List> list) {
+  return list != nullptr ? std::move(list) : std::make_shared<const List>();
+}
+
 }  // namespace
 
 VeloraArrayController::VeloraArrayController(StorageSource& source, std::size_t index)
@@ -56,33 +62,36 @@ VeloraArrayControllerData VeloraArrayController::getVLData() {
 
 std::vector<VeloraArrayPhysicalDisk> VeloraArrayController::getLastAllPhysicalDisks() {
   const auto lock = _source.lock();
-  return _source.state(_index).lastPhysicalDisks;
+  return *_source.state(_index).lastPhysicalDisks;
 }
 
 void VeloraArrayController::setLastAllPhysicalDisks(std::vector<VeloraArrayPhysicalDisk> disks) {
   const auto lock = _source.lock();
-  _source.state(_index).lastPhysicalDisks = std::move(disks);
+  _source.state(_index).lastPhysicalDisks =
+      std::make_shared<const std::vector<VeloraArrayPhysicalDisk>>(std::move(disks));
 }
 
 std::vector<VeloraArrayEnclosure> VeloraArrayController::getLastAllEnclosures() {
   const auto lock = _source.lock();
-  return _source.state(_index).lastEnclosures;
+  return *_source.state(_index).lastEnclosures;
 }
 
 void VeloraArrayController::setLastAllEnclosures(std::vector<VeloraArrayEnclosure> enclosures) {
   const auto lock = _source.lock();
-  _source.state(_index).lastEnclosures = std::move(enclosures);
+  _source.state(_index).lastEnclosures =
+      std::make_shared<const std::vector<VeloraArrayEnclosure>>(std::move(enclosures));
 }
 
 int VeloraArrayController::getLastLogicalDisks(std::vector<VeloraArrayLogicalDisk>& out) {
   const auto lock = _source.lock();
-  out = _source.state(_index).lastLogicalDisks;
+  out = *_source.state(_index).lastLogicalDisks;
   return 0;
 }
 
 void VeloraArrayController::setLastLogicalDisks(std::vector<VeloraArrayLogicalDisk> logicalDisks) {
   const auto lock = _source.lock();
-  _source.state(_index).lastLogicalDisks = std::move(logicalDisks);
+  _source.state(_index).lastLogicalDisks =
+      std::make_shared<const std::vector<VeloraArrayLogicalDisk>>(std::move(logicalDisks));
 }
 
 int VeloraArrayController::getLastVLData(VeloraArrayControllerData& out) {
@@ -105,7 +114,37 @@ void VeloraArrayController::readLastVLData(
 void VeloraArrayController::readLastAllPhysicalDisks(
     const std::function<void(const std::vector<VeloraArrayPhysicalDisk>&)>& read) {
   const auto lock = _source.lock();
-  read(_source.state(_index).lastPhysicalDisks);
+  read(*_source.state(_index).lastPhysicalDisks);
+}
+
+VeloraArrayController::PhysicalDisks VeloraArrayController::sharedLastPhysicalDisks() {
+  const auto lock = _source.lock();
+  return _source.state(_index).lastPhysicalDisks;
+}
+
+VeloraArrayController::LogicalDisks VeloraArrayController::sharedLastLogicalDisks() {
+  const auto lock = _source.lock();
+  return _source.state(_index).lastLogicalDisks;
+}
+
+VeloraArrayController::Enclosures VeloraArrayController::sharedLastEnclosures() {
+  const auto lock = _source.lock();
+  return _source.state(_index).lastEnclosures;
+}
+
+void VeloraArrayController::setSharedLastPhysicalDisks(PhysicalDisks disks) {
+  const auto lock = _source.lock();
+  _source.state(_index).lastPhysicalDisks = orEmpty(std::move(disks));
+}
+
+void VeloraArrayController::setSharedLastLogicalDisks(LogicalDisks logicalDisks) {
+  const auto lock = _source.lock();
+  _source.state(_index).lastLogicalDisks = orEmpty(std::move(logicalDisks));
+}
+
+void VeloraArrayController::setSharedLastEnclosures(Enclosures enclosures) {
+  const auto lock = _source.lock();
+  _source.state(_index).lastEnclosures = orEmpty(std::move(enclosures));
 }
 
 unsigned int VeloraArrayController::getDiskVectorCount() {

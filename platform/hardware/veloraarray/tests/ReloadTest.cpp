@@ -239,6 +239,34 @@ TEST_F(VeloraArrayReloadTest, TheLayerNeverWritesSnapshotsOrConsumedValues) {
   EXPECT_NE(lastData.getControllerSerialNumber(serial), 0);
 }
 
+TEST_F(VeloraArrayReloadTest, SharedSnapshotsAreTheStoredOnesAndAKeptOneNeverChanges) {
+  const auto source = open();
+  EXPECT_TRUE(controller->sharedLastPhysicalDisks()->empty());
+  controller->setLastAllPhysicalDisks(controller->getAllPhysicalDisks());
+  const VeloraArrayController::PhysicalDisks kept = controller->sharedLastPhysicalDisks();
+  ASSERT_EQ(kept->size(), 2u);
+  EXPECT_EQ(kept, controller->sharedLastPhysicalDisks()) << "handed out without a copy";
+
+  // A later set replaces the snapshot; the one kept is left as it was.
+  std::vector<VeloraArrayPhysicalDisk> one = controller->getAllPhysicalDisks();
+  one.pop_back();
+  controller->setLastAllPhysicalDisks(one);
+  EXPECT_EQ(kept->size(), 2u);
+  EXPECT_EQ(controller->sharedLastPhysicalDisks()->size(), 1u);
+
+  // A shared set is what the copying getters read; a null one reads as an empty list.
+  controller->setSharedLastPhysicalDisks(kept);
+  EXPECT_EQ(controller->getLastAllPhysicalDisks().size(), 2u);
+  controller->setSharedLastPhysicalDisks(nullptr);
+  controller->setSharedLastLogicalDisks(nullptr);
+  controller->setSharedLastEnclosures(nullptr);
+  EXPECT_TRUE(controller->getLastAllPhysicalDisks().empty());
+  std::vector<VeloraArrayLogicalDisk> logical(1);
+  controller->getLastLogicalDisks(logical);
+  EXPECT_TRUE(logical.empty());
+  EXPECT_TRUE(controller->sharedLastEnclosures()->empty());
+}
+
 TEST_F(VeloraArrayReloadTest, BadFileKeepsTheOldDescriptionAndIsLoggedOnce) {
   const auto source = open();
   const char* const bad[] = {
