@@ -3,6 +3,7 @@
 #include "LogCapture.h"
 #include "Logger.h"
 #include "StateDirFixture.h"
+#include "files/RefusedFiles.h"
 #include "files/RegularFile.h"
 
 #include <fcntl.h>
@@ -381,24 +382,8 @@ TEST_F(OverrideTest, IsParsedAgainOnlyWhenItsContentChanges) {
 // An override that is not a regular file, or is above the size limit, is refused without
 // blocking in open or reading without end, and the log names the file and why.
 TEST_F(IndicationDBTest, OverrideThatIsNotASmallRegularFileIsRefused) {
-  const std::string fifo = (stateDir() / "fifo.json").string();
-  const std::string directory = (stateDir() / "directory.json").string();
-  const std::string oversized = (stateDir() / "oversized.json").string();
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  ASSERT_EQ(::mkdir(directory.c_str(), 0700), 0);
-  const int fd = ::open(oversized.c_str(), O_WRONLY | O_CREAT, 0600);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(::ftruncate(fd, files::kMaxFileBytes + 1), 0);
-  ::close(fd);
-  struct Case {
-    std::string path;
-    const char* reason;
-  };
-  const std::vector<Case> cases = {{fifo, "is a FIFO, not a regular file"},
-                                   {"/dev/zero", "is a character device, not a regular file"},
-                                   {directory, "is a directory, not a regular file"},
-                                   {oversized, "more than the limit of 67108864"}};
-  for (const Case& c : cases) {
+  const files::RefusedFiles refused;
+  for (const files::RefusedFile& c : refused.cases()) {
     SCOPED_TRACE(c.path);
     capture.clear();
     environment().set("ZEL_INDICATION_DB", c.path);

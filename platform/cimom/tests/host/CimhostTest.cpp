@@ -2,6 +2,7 @@
 #include "Cimhost.h"
 #include "JsonFormat.h"
 #include "TestDefinitions.h"
+#include "files/RefusedFiles.h"
 
 #include <hw/HardwareDescription.h>
 
@@ -723,25 +724,8 @@ TEST(CimhostHardware, CommandSwitchesDescriptionsBetweenCommands) {
 // A FIFO, a device, a directory or an oversized file named with --hardware or the script
 // command hardware is refused at once with the reason, never a hang or a read without end.
 TEST(CimhostHardware, FilesThatAreNotSmallRegularFilesAreRefused) {
-  char pattern[] = "/tmp/cimhost_refused_XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern), nullptr);
-  const std::string dir = pattern;
-  const std::string fifo = dir + "/fifo";
-  const std::string oversized = dir + "/oversized.json";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const int fd = ::open(oversized.c_str(), O_WRONLY | O_CREAT, 0600);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(::ftruncate(fd, std::int64_t{64} * 1024 * 1024 + 1), 0);
-  ::close(fd);
-  struct Case {
-    std::string path;
-    const char* reason;
-  };
-  const std::vector<Case> cases = {{fifo, "is a FIFO, not a regular file"},
-                                   {"/dev/zero", "is a character device, not a regular file"},
-                                   {dir, "is a directory, not a regular file"},
-                                   {oversized, "more than the limit of 67108864"}};
-  for (const Case& c : cases) {
+  const files::RefusedFiles refused;
+  for (const files::RefusedFile& c : refused.cases()) {
     SCOPED_TRACE(c.path);
     const Outcome option = run({"--hardware", c.path, "indications"});
     EXPECT_EQ(option.exitCode, 1);
@@ -751,7 +735,6 @@ TEST(CimhostHardware, FilesThatAreNotSmallRegularFilesAreRefused) {
     EXPECT_EQ(command.exitCode, 1);
     EXPECT_THAT(command.err, HasSubstr(c.reason));
   }
-  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 TEST(CimhostHardware, AFileThatCannotBeUsedIsAClearErrorAndChangesNothing) {

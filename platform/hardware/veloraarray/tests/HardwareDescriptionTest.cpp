@@ -3,7 +3,7 @@
 #include "RequestScope.h"
 #include "StorageTestSupport.h"
 #include "VeloraArrayFunctions.h"
-
+#include "files/RefusedFiles.h"
 #include "files/RegularFile.h"
 
 #include <fcntl.h>
@@ -169,25 +169,8 @@ TEST_F(HardwareDescriptionLoaderTest, FileNamedButMissingAtStartGivesAnEmptyDesc
 // size limit, is refused at once (never a hang in open, never a read without end), logged
 // once, and the empty description serves.
 TEST_F(HardwareDescriptionLoaderTest, FilesThatAreNotSmallRegularFilesAreRefused) {
-  char pattern[] = "/tmp/zel-description-XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern), nullptr);
-  const std::string dir = pattern;
-  const std::string fifo = dir + "/fifo";
-  const std::string oversized = dir + "/oversized.json";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const int fd = ::open(oversized.c_str(), O_WRONLY | O_CREAT, 0600);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(::ftruncate(fd, files::kMaxFileBytes + 1), 0);
-  ::close(fd);
-  struct Case {
-    std::string path;
-    const char* reason;
-  };
-  const std::vector<Case> cases = {{fifo, "is a FIFO, not a regular file"},
-                                   {"/dev/zero", "is a character device, not a regular file"},
-                                   {dir, "is a directory, not a regular file"},
-                                   {oversized, "more than the limit of 67108864"}};
-  for (const Case& c : cases) {
+  const files::RefusedFiles refused;
+  for (const files::RefusedFile& c : refused.cases()) {
     SCOPED_TRACE(c.path);
     log.clear();
     ::setenv("ZEL_HARDWARE_DESCRIPTION", c.path.c_str(), 1);
@@ -199,7 +182,6 @@ TEST_F(HardwareDescriptionLoaderTest, FilesThatAreNotSmallRegularFilesAreRefused
     EXPECT_EQ(log.count(LogLevel::Error, c.reason), 1u);
   }
   ::unsetenv("ZEL_HARDWARE_DESCRIPTION");
-  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 TEST_F(HardwareDescriptionLoaderTest, EnvironmentVariableSwitchesBetweenFiles) {
