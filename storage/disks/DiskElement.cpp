@@ -55,10 +55,9 @@ VeloraArrayPhysicalDisk DiskElement::findDisk(const char* notFoundText) {
   const int bay = byLocation ? _identity.getBay() : 0;
   std::optional<VeloraArrayPhysicalDisk> found;
   // Only the disk found is copied out of the polled list.
-  controller()->readLastAllPhysicalDisks([&](const std::vector<VeloraArrayPhysicalDisk>& disks) {
-    const int index = findPhysicalDiskInVector(serialNumber, box, bay, disks);
-    if (index >= 0) found = disks[static_cast<std::size_t>(index)];
-  });
+  const VeloraArrayController::PhysicalDisks disks = controller()->sharedLastPhysicalDisks();
+  const int index = findPhysicalDiskInVector(serialNumber, box, bay, *disks);
+  if (index >= 0) found = (*disks)[static_cast<std::size_t>(index)];
   if (!found) {
     const char* text = notFoundText != nullptr ? notFoundText : _notFoundText;
     logger().error("%s", text);

@@ -45,14 +45,12 @@ class VeloraArrayController {
   void setLastLogicalDisks(std::vector<VeloraArrayLogicalDisk> logicalDisks);
   int getLastVLData(VeloraArrayControllerData& out);
   void setLastVLData(VeloraArrayControllerData data);
-  // The stored snapshots read in place, without a copy: `read` is called once with the
-  // snapshot while the data source's lock is held, so it must not call the data source or
-  // any of its controllers, and must not keep the reference.
+  // The stored controller data read in place, without a copy: `read` is called once with
+  // it while the data source's lock is held, so it must not call the data source or any of
+  // its controllers, and must not keep the reference.
   void readLastVLData(const std::function<void(const VeloraArrayControllerData&)>& read);
-  void readLastAllPhysicalDisks(
-      const std::function<void(const std::vector<VeloraArrayPhysicalDisk>&)>& read);
 
-  // The same snapshots without a copy: shared and immutable (a set replaces a snapshot,
+  // The stored lists without a copy: shared and immutable (a set replaces a snapshot,
   // never changes it), so the caller may read one as long as it keeps it. The setters store
   // a snapshot the caller already shares (a null one as an empty list).
   using PhysicalDisks = std::shared_ptr<const std::vector<VeloraArrayPhysicalDisk>>;

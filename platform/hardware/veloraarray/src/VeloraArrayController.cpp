@@ -111,12 +111,6 @@ void VeloraArrayController::readLastVLData(
   read(_source.state(_index).lastData);
 }
 
-void VeloraArrayController::readLastAllPhysicalDisks(
-    const std::function<void(const std::vector<VeloraArrayPhysicalDisk>&)>& read) {
-  const auto lock = _source.lock();
-  read(*_source.state(_index).lastPhysicalDisks);
-}
-
 VeloraArrayController::PhysicalDisks VeloraArrayController::sharedLastPhysicalDisks() {
   const auto lock = _source.lock();
   return _source.state(_index).lastPhysicalDisks;
