@@ -4,6 +4,7 @@
 #include "CmpiCpp/CmpiCall.h"
 #include "CmpiCpp/CmpiDateTime.h"
 
+#include <atomic>
 #include <string>
 
 namespace CmpiCpp {
@@ -109,22 +110,50 @@ bool sameKeyValue(const CmpiData& a, const CmpiData& b) {
 
 }  // namespace
 
+struct CmpiObjectPath::Owner {
+  explicit Owner(CMPIObjectPath* owned) : path(owned) {}
+  ~Owner() { detail::release(path); }
+  Owner(const Owner&) = delete;
+  Owner& operator=(const Owner&) = delete;
+
+  // A new owner of `owned`, released at once if the owner cannot be made.
+  static Owner* of(CMPIObjectPath* owned) {
+    try {
+      return new Owner(owned);
+    } catch (...) {
+      detail::release(owned);
+      throw;
+    }
+  }
+
+  CMPIObjectPath* path;
+  std::atomic<unsigned long> shares{1};
+};
+
 CmpiObjectPath CmpiObjectPath::borrow(const CMPIObjectPath* path) {
-  return CmpiObjectPath(const_cast<CMPIObjectPath*>(path), false);  // never written: see writable()
+  return CmpiObjectPath(const_cast<CMPIObjectPath*>(path),
+                        nullptr);  // never written: see writable()
 }
 
 CmpiObjectPath CmpiObjectPath::adopt(CMPIObjectPath* path) {
-  return CmpiObjectPath(path, true);
+  if (path == nullptr) return CmpiObjectPath();
+  return CmpiObjectPath(path, Owner::of(path));
 }
 
 CmpiObjectPath::CmpiObjectPath(const CmpiObjectPath& other)
-    : _path(other._path != nullptr ? detail::clone(other._path) : nullptr),
-      _owned(other._path != nullptr) {}
+    : _path(other._path), _owner(other._owner) {
+  if (_owner != nullptr) {
+    _owner->shares.fetch_add(1, std::memory_order_relaxed);
+  } else if (_path != nullptr) {
+    _owner = Owner::of(detail::clone(_path));
+    _path = _owner->path;
+  }
+}
 
 CmpiObjectPath::CmpiObjectPath(CmpiObjectPath&& other) noexcept
-    : _path(other._path), _owned(other._owned) {
+    : _path(other._path), _owner(other._owner) {
   other._path = nullptr;
-  other._owned = false;
+  other._owner = nullptr;
 }
 
 CmpiObjectPath& CmpiObjectPath::operator=(const CmpiObjectPath& other) {
@@ -136,9 +165,9 @@ CmpiObjectPath& CmpiObjectPath::operator=(CmpiObjectPath&& other) noexcept {
   if (this != &other) {
     reset();
     _path = other._path;
-    _owned = other._owned;
+    _owner = other._owner;
     other._path = nullptr;
-    other._owned = false;
+    other._owner = nullptr;
   }
   return *this;
 }
@@ -148,17 +177,23 @@ CmpiObjectPath::~CmpiObjectPath() {
 }
 
 void CmpiObjectPath::reset() noexcept {
-  if (_owned) detail::release(_path);
+  // The last share releases the clone, after every other share's reads (acquire-release).
+  if (_owner != nullptr && _owner->shares.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    delete _owner;
+  }
   _path = nullptr;
-  _owned = false;
+  _owner = nullptr;
 }
 
 CMPIObjectPath* CmpiObjectPath::writable() {
   orThrow(_path);
-  if (!_owned) {
-    _path = detail::clone(_path);
-    _owned = true;
-  }
+  // A share count of one, read with acquire, also orders this write after the reads of
+  // every share released before.
+  if (_owner != nullptr && _owner->shares.load(std::memory_order_acquire) == 1) return _path;
+  Owner* own = Owner::of(detail::clone(_path));
+  reset();
+  _owner = own;
+  _path = own->path;
   return _path;
 }
 

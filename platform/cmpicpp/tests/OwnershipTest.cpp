@@ -5,6 +5,7 @@
 
 #include <cmpimacs.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +68,36 @@ TEST_F(Ownership, ChangingABorrowedPathLeavesTheCimomsObjectAlone) {
   EXPECT_TRUE(path.isOwned());
   EXPECT_EQ(path.getHost().str(), "hv01");
   EXPECT_EQ(CmpiObjectPath::borrow(handedIn).getHost().str(), "");
+}
+
+// Copies of an owned path share its clone; whichever copy is changed gets a clone of its own,
+// and the others keep the value they had. The clone lives as long as its last copy.
+TEST_F(Ownership, CopiesOfAnOwnedPathShareItUntilOneIsChanged) {
+  auto original = std::make_unique<CmpiObjectPath>(makeCmpiObjectPath(broker, "root/nvt", "ZEL_X"));
+  original->addKey("Name", "a");
+  CmpiObjectPath copy = *original;
+  CmpiObjectPath assigned;
+  assigned = copy;
+  EXPECT_EQ(copy.get(), original->get());
+  EXPECT_EQ(assigned.get(), original->get());
+
+  copy.addKey("Name", "b");
+  assigned.setHost("hv01");
+  EXPECT_NE(copy.get(), original->get());
+  EXPECT_NE(assigned.get(), original->get());
+  EXPECT_EQ(original->str(), "root/nvt:ZEL_X.Name=\"a\"");
+  EXPECT_EQ(copy.str(), "root/nvt:ZEL_X.Name=\"b\"");
+  EXPECT_EQ(assigned.str(), "//hv01/root/nvt:ZEL_X.Name=\"a\"");
+
+  // The only holder of a clone changes it in place.
+  const CMPIObjectPath* own = copy.get();
+  copy.addKey("Name", "c");
+  EXPECT_EQ(copy.get(), own);
+
+  CmpiObjectPath kept = *original;
+  original.reset();
+  endRequest();
+  EXPECT_EQ(kept.str(), "root/nvt:ZEL_X.Name=\"a\"");
 }
 
 TEST_F(Ownership, MovedFromPathIsEmpty) {

@@ -1,12 +1,18 @@
 // CmpiObjectPath: a CIM object path (host, namespace, class and keys), a value type.
 //
 // A path either borrows a CMPIObjectPath the CIMOM handed in (valid for the
-// request, never released) or owns a clone that the wrapper releases. Copies are
-// deep: copying any path makes an owned clone, so a copy outlives the request it
-// was made in. Changing a borrowed path first replaces it by an owned clone, so
-// the CIMOM's object is never written. The empty path (default constructed, or
-// makeCmpiObjectPath(broker)) has no CMPI object at all: no namespace, class or
-// keys; it cannot be changed.
+// request, never released) or owns a clone that the wrapper releases. A path is
+// a value: copying a borrowed path makes an owned clone, so a copy outlives the
+// request it was made in; copies of an owned path share its clone until one of
+// them is changed (copy on write), and the clone is released with the last of
+// them. Changing a path first gives it a clone of its own when its object is
+// borrowed or shared, so neither the CIMOM's object nor another copy is ever
+// written. The empty path (default constructed, or makeCmpiObjectPath(broker))
+// has no CMPI object at all: no namespace, class or keys; it cannot be changed.
+//
+// Thread safety: a path is as safe as an int. Copies that share a clone may be
+// read, copied and released on different threads at once (the share count is
+// atomic, and a shared clone is only ever read).
 //
 // Equality ignores the host, compares namespace and class case-insensitively and
 // the keys as a set: names case-insensitively, string values exactly, reference
@@ -82,17 +88,19 @@ class CmpiObjectPath {
   // The CMPI object (null for the empty path); valid while this path lives.
   const CMPIObjectPath* get() const { return _path; }
   // Whether this path owns its CMPI object (false for borrowed and empty paths).
-  bool isOwned() const { return _owned; }
+  bool isOwned() const { return _owner != nullptr; }
 
  private:
-  CmpiObjectPath(CMPIObjectPath* path, bool owned) : _path(path), _owned(owned) {}
-  // The CMPI object, made an owned clone first if it was borrowed.
+  // An owned clone and the number of paths sharing it; released with the last of them.
+  struct Owner;
+  CmpiObjectPath(CMPIObjectPath* path, Owner* owner) : _path(path), _owner(owner) {}
+  // The CMPI object, made a clone of this path's own first if it was borrowed or shared.
   CMPIObjectPath* writable();
   void setKey(const CmpiName& name, const detail::TypedValue& value);
   void reset() noexcept;
 
   CMPIObjectPath* _path = nullptr;
-  bool _owned = false;
+  Owner* _owner = nullptr;  // null for borrowed and empty paths
 };
 
 // The empty path: no CMPI object, no broker call.
