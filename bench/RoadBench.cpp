@@ -1,8 +1,10 @@
 // The road benchmark: the three provider libraries loaded through the test
 // object manager on generated servers of 1 to 512 controllers (16 disks, two
 // logical drives and two enclosures each) and on one server of 8 controllers
-// with 2,048 disks, against the floor: the same object manager serving an
-// equally sized answer from a trivial provider (FloorProvider.c).
+// with 2,048 disks, against the floor: the same object manager serving answers
+// of the same size and shape from a trivial provider (FloorProvider.c): as many
+// instances, as many of them associations, as many properties and references,
+// and an association walk over as many elements with as many answers.
 //
 // Each size runs in a child process of its own, so that its peak resident size
 // is its own. Run by scripts/bench, never by the tests:
@@ -29,6 +31,7 @@
 #include <deque>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -42,7 +45,9 @@ constexpr int kWideDisks = 2048;
 // Longer than the hardware layer's settle window for a just-written description.
 constexpr std::chrono::milliseconds kSettle(2100);
 const char* const kFloorClass = "ZEL_BenchFloor";
-const char* const kFloorNamespace = "root/nvt";
+const char* const kFloorLinkClass = "ZEL_BenchFloorLink";
+const char* const kFloorNamespace = "root/zelbenchfloor";
+const char* const kNamespace = "root/nvt";
 const char* const kComputerSystem = "ZEL_ComputerSystem";
 const char* const kIndicationClasses[] = {"ZEL_VeloraArrayIndication", "ZEL_BaseServerIndication",
                                           "ZEL_MPIndication"};
@@ -62,9 +67,17 @@ struct Row {
   double quietRound = 0;
   double changedRound = 0;
   double changedRoundSubscribed = 0;
-  double floor = 0;
+  double floor = 0;      // the floor's enumeration of its two classes
+  double floorWalk = 0;  // the floor's association walk
   long instances = 0;
   long properties = 0;
+  long keys = 0;                   // keys of the instances' paths
+  long associationInstances = 0;   // instances with a reference property
+  long references = 0;             // reference properties
+  long referenceKeys = 0;          // keys of the paths they hold
+  long associationProperties = 0;  // properties of the instances with a reference property
+  long walkAssociators = 0;        // associator names the walk was answered
+  long walkReferences = 0;         // reference names the walk was answered
   long walked = 0;
   long indications = 0;
   long maxRssKb = 0;
@@ -88,11 +101,30 @@ cimom::PathPtr classPath(cimom::ObjectManager& om, const std::string& ns,
   return cimom::PathPtr(cimom::parseObjectPath(om.broker(), ns + ":" + className, true));
 }
 
+// Counts an instance's path keys and reference properties (and their paths' keys).
+void countShape(const CMPIInstance* instance, Row& row) {
+  CMPIObjectPath* path = instance->ft->getObjectPath(instance, nullptr);
+  row.keys += path->ft->getKeyCount(path, nullptr);
+  const unsigned count = instance->ft->getPropertyCount(instance, nullptr);
+  bool association = false;
+  for (unsigned i = 0; i < count; ++i) {
+    const CMPIData data = instance->ft->getPropertyAt(instance, i, nullptr, nullptr);
+    if (data.type != CMPI_ref || (data.state & CMPI_nullValue)) continue;
+    association = true;
+    ++row.references;
+    row.referenceKeys += data.value.ref->ft->getKeyCount(data.value.ref, nullptr);
+  }
+  if (association) {
+    ++row.associationInstances;
+    row.associationProperties += count;
+  }
+}
+
 // Enumerates every instance class in every namespace it is registered in,
 // the floor's aside; counts instances and properties.
 void enumerateAll(cimom::ObjectManager& om, Row& row) {
   for (const cimom::RegisteredClass& registered : om.registration()) {
-    if (registered.className == kFloorClass) continue;
+    if (registered.namespaces == std::vector<std::string>{kFloorNamespace}) continue;
     for (const std::string& ns : registered.namespaces) {
       cimom::CallScope scope;
       const cimom::Reply reply =
@@ -100,6 +132,7 @@ void enumerateAll(cimom::ObjectManager& om, Row& row) {
       for (const CMPIInstance* instance : reply.instances()) {
         ++row.instances;
         row.properties += instance->ft->getPropertyCount(instance, nullptr);
+        countShape(instance, row);
       }
     }
   }
@@ -113,7 +146,7 @@ void walkAssociations(cimom::ObjectManager& om, Row& row) {
   {
     cimom::CallScope scope;
     const cimom::Reply systems =
-        om.enumerateInstanceNames(classPath(om, kFloorNamespace, kComputerSystem).get());
+        om.enumerateInstanceNames(classPath(om, kNamespace, kComputerSystem).get());
     for (const CMPIObjectPath* op : systems.paths()) todo.push_back(cimom::formatObjectPath(op));
   }
   seen.insert(todo.begin(), todo.end());
@@ -123,8 +156,10 @@ void walkAssociations(cimom::ObjectManager& om, Row& row) {
     cimom::CallScope scope;
     const cimom::PathPtr path(cimom::parseObjectPath(om.broker(), from, true));
     const cimom::Reply associated = om.associatorNames(path.get());
-    om.referenceNames(path.get());
+    const cimom::Reply references = om.referenceNames(path.get());
     ++row.walked;
+    row.walkAssociators += static_cast<long>(associated.paths().size());
+    row.walkReferences += static_cast<long>(references.paths().size());
     for (const CMPIObjectPath* op : associated.paths()) {
       std::string text = cimom::formatObjectPath(op);
       if (seen.insert(text).second) todo.push_back(std::move(text));
@@ -134,9 +169,62 @@ void walkAssociations(cimom::ObjectManager& om, Row& row) {
 
 void subscribe(cimom::ObjectManager& om, long& count) {
   for (const char* className : kIndicationClasses) {
-    om.enableIndications(classPath(om, kFloorNamespace, className).get());
+    om.enableIndications(classPath(om, kNamespace, className).get());
   }
   om.addIndicationListener([&count](const cimom::Indication&) { ++count; });
+}
+
+void setCount(const char* name, long value) {
+  setenv(name, std::to_string(value < 0 ? 0 : value).c_str(), 1);
+}
+
+// The floor's answers take the shape of the road's: as many elements and associations, each
+// with as many properties on average (the floor's element has three keys, its association two
+// references), and the walk's answers over as many elements.
+void setFloorShape(const Row& row) {
+  const long elements = row.instances - row.associationInstances;
+  const auto average = [](long total, long count) {
+    return count > 0 ? (total + count / 2) / count : 0;
+  };
+  setCount("ZEL_BENCH_FLOOR_INSTANCES", elements);
+  setCount("ZEL_BENCH_FLOOR_PROPERTIES",
+           average(row.properties - row.associationProperties, elements) - 3);
+  setCount("ZEL_BENCH_FLOOR_LINKS", row.associationInstances);
+  setCount("ZEL_BENCH_FLOOR_LINK_PROPERTIES",
+           average(row.associationProperties, row.associationInstances) - 2);
+  setCount("ZEL_BENCH_FLOOR_WALKED", row.walked);
+  setCount("ZEL_BENCH_FLOOR_ASSOCIATORS", row.walkAssociators);
+  setCount("ZEL_BENCH_FLOOR_REFERENCES", row.walkReferences);
+}
+
+// Enumerates the floor's two classes; false when the answers are not as many as the road's.
+bool enumerateFloor(cimom::ObjectManager& om, const Row& row) {
+  long answered = 0;
+  for (const char* className : {kFloorClass, kFloorLinkClass}) {
+    cimom::CallScope scope;
+    answered += static_cast<long>(
+        om.enumerateInstances(classPath(om, kFloorNamespace, className).get()).instances().size());
+  }
+  return answered == row.instances;
+}
+
+// The floor's walk does what walkAssociations does per element: parse the path, ask for its
+// associator and reference names, and note each associator's text.
+bool walkFloor(cimom::ObjectManager& om, const Row& row) {
+  std::set<std::string> seen;
+  long answered = 0;
+  for (long i = 0; i < row.walked; ++i) {
+    cimom::CallScope scope;
+    const std::string from = std::string(kFloorNamespace) + ":" + kFloorClass + ".K1=\"floor-" +
+                             std::to_string(i) + "\",K2=\"" + kFloorClass + "\",K3=\"system-" +
+                             std::to_string(i / 16) + "\"";
+    const cimom::PathPtr path(cimom::parseObjectPath(om.broker(), from, true));
+    const cimom::Reply associated = om.associatorNames(path.get());
+    const cimom::Reply references = om.referenceNames(path.get());
+    answered += static_cast<long>(associated.paths().size() + references.paths().size());
+    for (const CMPIObjectPath* op : associated.paths()) seen.insert(cimom::formatObjectPath(op));
+  }
+  return answered == row.walkAssociators + row.walkReferences;
 }
 
 double timeRound(cimom::Scheduler& scheduler) {
@@ -173,6 +261,9 @@ Row measure(const Size& size) {
   floor.types = {cimom::MIType::Instance};
   floor.namespaces = {kFloorNamespace};
   registration.classes.push_back(floor);
+  floor.className = kFloorLinkClass;
+  floor.types = {cimom::MIType::Instance, cimom::MIType::Association};
+  registration.classes.push_back(floor);
   cimom::ObjectManager::Options options;
   options.registration = std::move(registration.classes);
   options.schema = registration.schema;
@@ -204,16 +295,16 @@ Row measure(const Size& size) {
   row.changedRoundSubscribed = timeRound(scheduler);
   om.clearIndications();
 
-  setenv("ZEL_BENCH_FLOOR_INSTANCES", std::to_string(row.instances).c_str(), 1);
-  // As many properties as the road's instances hold on average, the key among them.
-  const long average = row.instances > 0 ? (row.properties + row.instances / 2) / row.instances : 1;
-  setenv("ZEL_BENCH_FLOOR_PROPERTIES", std::to_string(average - 1).c_str(), 1);
+  setFloorShape(row);
   start = std::chrono::steady_clock::now();
-  {
-    cimom::CallScope scope;
-    om.enumerateInstances(classPath(om, kFloorNamespace, kFloorClass).get());
-  }
+  const bool floorEnumerated = enumerateFloor(om, row);
   row.floor = since(start);
+  start = std::chrono::steady_clock::now();
+  const bool floorWalked = walkFloor(om, row);
+  row.floorWalk = since(start);
+  if (!floorEnumerated || !floorWalked) {
+    throw std::runtime_error("the floor's answers are not as many as the road's");
+  }
 
   struct rusage usage {};
   getrusage(RUSAGE_SELF, &usage);
@@ -258,16 +349,22 @@ double us(double seconds) {
   return seconds * 1e6;
 }
 
+double ratio(double ours, double floor) {
+  return floor > 0 ? ours / floor : 0.0;
+}
+
 void printRow(const Row& r) {
   const double requests = r.enumerate + r.associations;
   std::printf(
-      "%5d %6d %6ld %5.1f %8.1f %9.1f %9.1f %9.1f %9.1f %9.1f %8.2f %6.2f %7.1f %7.1f %7.1f %7.1f "
-      "%6.1f\n",
+      "%5d %6d %6ld %5.1f %4.0f%% %8.1f %9.1f %8.1f %6.2f %9.1f %8.1f %6.2f %7.1f %9.1f %9.1f "
+      "%7.1f %7.1f %7.1f %7.1f %6.1f\n",
       r.controllers, r.disks, r.instances,
-      r.instances > 0 ? static_cast<double>(r.properties) / r.instances : 0.0, r.load * 1e3,
-      r.enumerate * 1e3, r.associations * 1e3, r.quietRound * 1e3, r.changedRound * 1e3,
-      r.changedRoundSubscribed * 1e3, r.floor * 1e3, r.floor > 0 ? r.enumerate / r.floor : 0.0,
-      us(requests) / r.controllers, us(r.quietRound) / r.controllers, us(r.changedRound) / r.disks,
+      r.instances > 0 ? static_cast<double>(r.properties) / r.instances : 0.0,
+      r.instances > 0 ? 100.0 * r.associationInstances / r.instances : 0.0, r.load * 1e3,
+      r.enumerate * 1e3, r.floor * 1e3, ratio(r.enumerate, r.floor), r.associations * 1e3,
+      r.floorWalk * 1e3, ratio(r.associations, r.floorWalk), r.quietRound * 1e3,
+      r.changedRound * 1e3, r.changedRoundSubscribed * 1e3, us(requests) / r.controllers,
+      us(r.quietRound) / r.controllers, us(r.changedRound) / r.disks,
       us(r.changedRoundSubscribed) / r.disks, r.maxRssKb / 1024.0);
 }
 
@@ -287,7 +384,7 @@ void printGrowth(const std::vector<Row>& rows) {
   };
   const Cost costs[] = {{"load", &Row::load},
                         {"enumerate", &Row::enumerate},
-                        {"associations", &Row::associations},
+                        {"association walk", &Row::associations},
                         {"quiet round", &Row::quietRound},
                         {"changed round", &Row::changedRound},
                         {"changed round, subscribed", &Row::changedRoundSubscribed}};
@@ -330,11 +427,13 @@ int main(int argc, char** argv) {
   std::printf(
       "road benchmark: times in ms, per-controller and per-disk costs in us, memory in MB\n");
   std::printf(
-      "enum+assoc/ctl: enumeration and association walk per controller; floor: the same "
-      "number of instances, of as many properties, from a trivial provider\n\n");
-  std::printf("%5s %6s %6s %5s %8s %9s %9s %9s %9s %9s %8s %6s %7s %7s %7s %7s %6s\n", "ctls",
-              "disks", "inst", "props", "load", "enumerate", "assoc", "quiet", "changed", "chg+sub",
-              "floor", "x/flr", "req/ctl", "qt/ctl", "chg/dsk", "sub/dsk", "maxMB");
+      "assoc%%: share of the instances that are associations; efloor, wfloor: the floor's "
+      "enumeration and walk (a trivial provider's answers of the same size and shape);\n"
+      "req/ctl: enumeration and association walk per controller\n\n");
+  std::printf("%5s %6s %6s %5s %5s %8s %9s %8s %6s %9s %8s %6s %7s %9s %9s %7s %7s %7s %7s %6s\n",
+              "ctls", "disks", "inst", "props", "assoc", "load", "enumerate", "efloor", "x/flr",
+              "walk", "wfloor", "x/flr", "quiet", "changed", "chg+sub", "req/ctl", "qt/ctl",
+              "chg/dsk", "sub/dsk", "maxMB");
   std::vector<Row> rows;
   bool failed = false;
   for (const Size& size : sizes) {
