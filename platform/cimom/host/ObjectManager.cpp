@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace cimom {
 
@@ -127,6 +128,7 @@ class ObjectManager::Impl final : public Upcalls {
       libraries.push_back(std::make_unique<ProviderLibrary>(
           location, options.libraryDirs, miKeys(location, options.miPattern), options.miPattern));
     }
+    indexAssociationProviders();
     broker.setUpcalls(this);
   }
 
@@ -147,6 +149,22 @@ class ObjectManager::Impl final : public Upcalls {
   }
 
   // ---- routing ----------------------------------------------------------------
+
+  // Each namespace's association providers, each once, in registration order: the ones an
+  // association request without an association class goes to.
+  void indexAssociationProviders() {
+    for (const auto& reg : registration) {
+      if (!reg.serves(MIType::Association)) continue;
+      for (const std::string& ns : reg.namespaces) {
+        std::vector<const RegisteredClass*>& targets = associationProviders[foldedCimName(ns)];
+        const bool seen =
+            std::any_of(targets.begin(), targets.end(), [&](const RegisteredClass* t) {
+              return t->location == reg.location && t->provider == reg.provider;
+            });
+        if (!seen) targets.push_back(&reg);
+      }
+    }
+  }
 
   const RegisteredClass* route(const std::string& ns, const std::string& cls, MIType type) const {
     for (const auto& reg : registration) {
@@ -307,14 +325,8 @@ class ObjectManager::Impl final : public Upcalls {
       }
       targets.push_back(reg);
     } else {
-      for (const auto& reg : registration) {
-        if (!reg.serves(MIType::Association) || !reg.inNamespace(names.ns)) continue;
-        const bool seen =
-            std::any_of(targets.begin(), targets.end(), [&](const RegisteredClass* t) {
-              return t->location == reg.location && t->provider == reg.provider;
-            });
-        if (!seen) targets.push_back(&reg);
-      }
+      const auto inNamespace = associationProviders.find(foldedCimName(names.ns));
+      if (inNamespace != associationProviders.end()) targets = inNamespace->second;
     }
     if (targets.empty() && !knownNamespace(names.ns)) {
       unrouted(names, MIType::Association, reply);
@@ -533,6 +545,8 @@ class ObjectManager::Impl final : public Upcalls {
 
   Broker broker;
   std::vector<RegisteredClass> registration;
+  // Folded namespace name -> its association providers (indexAssociationProviders).
+  std::unordered_map<std::string, std::vector<const RegisteredClass*>> associationProviders;
   std::shared_ptr<const Schema> schema;                     // null: no checks
   std::unique_ptr<SchemaCheck> check;                       // on *schema, when there is one
   std::vector<std::unique_ptr<ProviderLibrary>> libraries;  // one per location

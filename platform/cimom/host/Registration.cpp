@@ -261,11 +261,25 @@ Registration loadRegistration(const std::string& path,
   return registration;
 }
 
+namespace {
+
+// CIM names compare without regard to the case of their ASCII letters, in any locale.
+char foldedLetter(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+}  // namespace
+
 bool sameCimName(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
+           return x == y || foldedLetter(x) == foldedLetter(y);
          });
+}
+
+std::string foldedCimName(const std::string& name) {
+  std::string folded = name;
+  for (char& c : folded) c = foldedLetter(c);
+  return folded;
 }
 
 }  // namespace cimom

@@ -93,5 +93,7 @@ Registration loadRegistration(const std::string& path,
 
 // Case-insensitive comparison of CIM names (classes, namespaces, properties).
 bool sameCimName(const std::string& a, const std::string& b);
+// The one spelling of a CIM name that every spelling of it shares (for look-up tables).
+std::string foldedCimName(const std::string& name);
 
 }  // namespace cimom

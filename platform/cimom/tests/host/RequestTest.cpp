@@ -140,6 +140,16 @@ INSTANTIATE_TEST_SUITE_P(
         Traversal{"ResultRole", {"", "", "", "Owner"}, {kHelper}, {kLink, kOwner}}),
     [](const ::testing::TestParamInfo<Traversal>& info) { return std::string(info.param.name); });
 
+// A request without an association class goes to every association provider of the
+// namespace, however the namespace is spelt, and to none of another namespace.
+TEST_F(Requests, AssociationsWithoutClassFindTheNamespacesProvidersInAnyCase) {
+  const Reply names = om.associatorNames(p("ROOT/Test:TST_Widget.Name=\"alpha\"").get(), {});
+  ASSERT_TRUE(names.ok()) << names.message;
+  EXPECT_EQ(names.paths().size(), 2u);
+  const Reply elsewhere = om.referenceNames(p("root/nvt:TST_Widget.Name=\"alpha\"").get(), {});
+  EXPECT_TRUE(elsewhere.paths().empty());
+}
+
 TEST_F(Requests, AssociationsOfAnUnregisteredClassFail) {
   const Reply reply = om.associatorNames(p(kAlpha).get(), AssocFilter{"TST_Nothing", "", "", ""});
   EXPECT_EQ(reply.rc, CMPI_RC_ERR_INVALID_CLASS);
