@@ -120,27 +120,31 @@ void countShape(const CMPIInstance* instance, Row& row) {
   }
 }
 
-// Enumerates every instance class in every namespace it is registered in,
-// the floor's aside; counts instances and properties.
-void enumerateAll(cimom::ObjectManager& om, Row& row) {
+// Counts an instance and its properties.
+void countSize(const CMPIInstance* instance, Row& row) {
+  ++row.instances;
+  row.properties += instance->ft->getPropertyCount(instance, nullptr);
+}
+
+// Enumerates every instance class in every namespace it is registered in, the floor's aside,
+// and hands each instance to `count`: countSize in the timed pass, countShape in a second pass
+// that is not timed.
+__attribute__((noinline)) void enumerateAll(cimom::ObjectManager& om, Row& row,
+                                            void (*count)(const CMPIInstance*, Row&)) {
   for (const cimom::RegisteredClass& registered : om.registration()) {
     if (registered.namespaces == std::vector<std::string>{kFloorNamespace}) continue;
     for (const std::string& ns : registered.namespaces) {
       cimom::CallScope scope;
       const cimom::Reply reply =
           om.enumerateInstances(classPath(om, ns, registered.className).get());
-      for (const CMPIInstance* instance : reply.instances()) {
-        ++row.instances;
-        row.properties += instance->ft->getPropertyCount(instance, nullptr);
-        countShape(instance, row);
-      }
+      for (const CMPIInstance* instance : reply.instances()) count(instance, row);
     }
   }
 }
 
 // Associator and reference names of every instance reached from the computer
 // system, each instance asked once.
-void walkAssociations(cimom::ObjectManager& om, Row& row) {
+__attribute__((noinline)) void walkAssociations(cimom::ObjectManager& om, Row& row) {
   std::set<std::string> seen;
   std::deque<std::string> todo;
   {
@@ -198,7 +202,7 @@ void setFloorShape(const Row& row) {
 }
 
 // Enumerates the floor's two classes; false when the answers are not as many as the road's.
-bool enumerateFloor(cimom::ObjectManager& om, const Row& row) {
+__attribute__((noinline)) bool enumerateFloor(cimom::ObjectManager& om, const Row& row) {
   long answered = 0;
   for (const char* className : {kFloorClass, kFloorLinkClass}) {
     cimom::CallScope scope;
@@ -210,7 +214,7 @@ bool enumerateFloor(cimom::ObjectManager& om, const Row& row) {
 
 // The floor's walk does what walkAssociations does per element: parse the path, ask for its
 // associator and reference names, and note each associator's text.
-bool walkFloor(cimom::ObjectManager& om, const Row& row) {
+__attribute__((noinline)) bool walkFloor(cimom::ObjectManager& om, const Row& row) {
   std::set<std::string> seen;
   long answered = 0;
   for (long i = 0; i < row.walked; ++i) {
@@ -227,7 +231,17 @@ bool walkFloor(cimom::ObjectManager& om, const Row& row) {
   return answered == row.walkAssociators + row.walkReferences;
 }
 
+// One round of every library's "PerformWork", timed. The quiet round has a function of its
+// own. Each measured step is a function kept out of line, so that a profiler can count it
+// alone (for example callgrind's --toggle-collect='*timeQuietRound*', '*enumerateFloor*';
+// '*timeRound*' counts the two changed rounds).
 double timeRound(cimom::Scheduler& scheduler) {
+  const auto start = std::chrono::steady_clock::now();
+  scheduler.runRounds(1);
+  return since(start);
+}
+
+__attribute__((noinline)) double timeQuietRound(cimom::Scheduler& scheduler) {
   const auto start = std::chrono::steady_clock::now();
   scheduler.runRounds(1);
   return since(start);
@@ -274,15 +288,16 @@ Row measure(const Size& size) {
   row.load = since(start);
 
   start = std::chrono::steady_clock::now();
-  enumerateAll(om, row);
+  enumerateAll(om, row, countSize);
   row.enumerate = since(start);
+  enumerateAll(om, row, countShape);
 
   start = std::chrono::steady_clock::now();
   walkAssociations(om, row);
   row.associations = since(start);
 
   scheduler.runRounds(1);  // the first round notes the state every later one compares with
-  row.quietRound = timeRound(scheduler);
+  row.quietRound = timeQuietRound(scheduler);
 
   roadbench::RoadHardware::write(hardware.server(size.controllers, size.disksPerController, true),
                                  description);
