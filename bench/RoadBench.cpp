@@ -11,6 +11,7 @@
 //   zel_roadbench                  1, 4 and 16 controllers
 //   zel_roadbench --large          also 64 to 512 controllers and the 2,048-disk server
 //   zel_roadbench --only N         N controllers only, in this process (for a profiler)
+//   zel_roadbench --only 8 --disks 256   the 2,048-disk server only, in this process
 #include "RoadHardware.h"
 
 #include "cimom/Handles.h"
@@ -383,6 +384,23 @@ void printRow(const Row& r) {
       us(r.changedRoundSubscribed) / r.disks, r.maxRssKb / 1024.0);
 }
 
+// A round's cost as a fixed part and a part per controller (or disk), from the line through
+// the smallest and the largest size: what one more controller costs, apart from what every
+// round costs once (three "PerformWork" calls, their log lines, the heartbeat alert).
+void printMarginal(const Row& smallest, const Row& largest) {
+  const double controllers = largest.controllers - smallest.controllers;
+  const double disks = largest.disks - smallest.disks;
+  if (controllers <= 0 || disks <= 0) return;
+  const double quiet = (largest.quietRound - smallest.quietRound) / controllers;
+  const double changed = (largest.changedRound - smallest.changedRound) / disks;
+  std::printf("\nfrom %d to %d controllers, beyond each round's fixed part:\n",
+              smallest.controllers, largest.controllers);
+  std::printf("  quiet round    %7.1f us fixed, %6.1f us per controller\n",
+              us(smallest.quietRound - quiet * smallest.controllers), us(quiet));
+  std::printf("  changed round  %7.1f us fixed, %6.1f us per disk\n",
+              us(smallest.changedRound - changed * smallest.disks), us(changed));
+}
+
 // Compares the per-controller cost of the largest size with a middle one.
 void printGrowth(const std::vector<Row>& rows) {
   std::vector<Row> even;
@@ -413,25 +431,30 @@ void printGrowth(const std::vector<Row>& rows) {
     std::printf("  %-27s %6.2f  %s\n", cost.name, ratio,
                 ratio <= kLinearWithin ? "linear" : "NOT linear");
   }
+  printMarginal(even.front(), largest);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   bool large = false;
-  int only = 0;  // one size of that many controllers, in this process (for a profiler)
+  int only = 0;   // one size of that many controllers, in this process (for a profiler)
+  int disks = 0;  // with that many disks each (0: the default)
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--large") == 0) {
       large = true;
     } else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
       only = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--disks") == 0 && i + 1 < argc) {
+      disks = std::atoi(argv[++i]);
     } else {
-      std::fprintf(stderr, "usage: %s [--large] [--only CONTROLLERS]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--large] [--only CONTROLLERS [--disks PER_CONTROLLER]]\n",
+                   argv[0]);
       return 2;
     }
   }
   std::vector<Size> sizes;
-  if (only > 0) sizes.push_back(Size{only, kDisksPerController});
+  if (only > 0) sizes.push_back(Size{only, disks > 0 ? disks : kDisksPerController});
   for (int n : {1, 4, 16}) {
     if (only == 0) sizes.push_back(Size{n, kDisksPerController});
   }
