@@ -5,6 +5,7 @@
 #include "CmpiCpp/CmpiDateTime.h"
 
 #include <atomic>
+#include <memory>
 #include <string>
 
 namespace CmpiCpp {
@@ -128,7 +129,11 @@ struct CmpiObjectPath::Owner {
 
   CMPIObjectPath* path;
   std::atomic<unsigned long> shares{1};
+  // Read and set with the atomic shared_ptr functions only.
+  std::shared_ptr<const Note> note;
 };
+
+CmpiObjectPath::Note::~Note() = default;
 
 CmpiObjectPath CmpiObjectPath::borrow(const CMPIObjectPath* path) {
   return CmpiObjectPath(const_cast<CMPIObjectPath*>(path),
@@ -189,7 +194,11 @@ CMPIObjectPath* CmpiObjectPath::writable() {
   orThrow(_path);
   // A share count of one, read with acquire, also orders this write after the reads of
   // every share released before.
-  if (_owner != nullptr && _owner->shares.load(std::memory_order_acquire) == 1) return _path;
+  if (_owner != nullptr && _owner->shares.load(std::memory_order_acquire) == 1) {
+    // The only share: its content is about to change, and its note with it.
+    std::atomic_store(&_owner->note, std::shared_ptr<const Note>());
+    return _path;
+  }
   Owner* own = Owner::of(detail::clone(_path));
   reset();
   _owner = own;
@@ -260,8 +269,25 @@ std::pair<CmpiName, CmpiData> CmpiObjectPath::getKeyAt(unsigned index) const {
   return {CmpiName(detail::text(name)), CmpiData(data)};
 }
 
+bool CmpiObjectPath::attachNote(std::shared_ptr<const Note> note) const {
+  if (_owner == nullptr || note == nullptr) return false;
+  std::shared_ptr<const Note> none;
+  return std::atomic_compare_exchange_strong(&_owner->note, &none, std::move(note));
+}
+
+std::shared_ptr<const CmpiObjectPath::Note> CmpiObjectPath::note() const {
+  if (_owner == nullptr) return nullptr;
+  return std::atomic_load(&_owner->note);
+}
+
 bool CmpiObjectPath::operator==(const CmpiObjectPath& other) const {
   if (empty() || other.empty()) return empty() && other.empty();
+  if (sameObject(other)) return true;
+  if (_owner != nullptr && other._owner != nullptr) {
+    const std::shared_ptr<const Note> mine = note();
+    const std::shared_ptr<const Note> theirs = other.note();
+    if (mine != nullptr && theirs != nullptr && mine->digest() != theirs->digest()) return false;
+  }
   if (getNameSpace() != other.getNameSpace() || getClassName() != other.getClassName()) {
     return false;
   }

@@ -5,6 +5,8 @@
 
 #include <cmpimacs.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -98,6 +100,99 @@ TEST_F(Ownership, CopiesOfAnOwnedPathShareItUntilOneIsChanged) {
   original.reset();
   endRequest();
   EXPECT_EQ(kept.str(), "root/nvt:ZEL_X.Name=\"a\"");
+}
+
+// A note stands for the content of the clone it is kept with: every copy sharing the clone
+// sees it, a change drops it (in place) or leaves it behind (on a clone of its own).
+class DigestNote : public CmpiObjectPath::Note {
+ public:
+  using Note::Note;
+};
+
+std::shared_ptr<const CmpiObjectPath::Note> noteOf(std::uint64_t digest) {
+  return std::make_shared<const DigestNote>(digest);
+}
+
+TEST_F(Ownership, ANoteIsSharedByTheCopiesAndDroppedWithTheContentItDescribes) {
+  CmpiObjectPath path = makeCmpiObjectPath(broker, "root/nvt", "ZEL_X");
+  path.addKey("Name", "a");
+  const CmpiObjectPath copy = path;
+  EXPECT_TRUE(copy.attachNote(noteOf(1)));
+  ASSERT_NE(path.note(), nullptr);
+  EXPECT_EQ(path.note()->digest(), 1u);
+  EXPECT_FALSE(path.attachNote(noteOf(2)));  // one note per clone: the first stays
+  EXPECT_EQ(copy.note()->digest(), 1u);
+
+  CmpiObjectPath changed = copy;
+  changed.addKey("Name", "b");  // a clone of its own, without the note
+  EXPECT_EQ(changed.note(), nullptr);
+  EXPECT_EQ(copy.note()->digest(), 1u);
+
+  // The only holder of a clone changes it in place: every kind of change drops the note.
+  const std::vector<std::function<void(CmpiObjectPath&)>> changes = {
+      [](CmpiObjectPath& p) { p.addKey("Name", "c"); },
+      [](CmpiObjectPath& p) { p.setHost("hv01"); },
+      [](CmpiObjectPath& p) { p.setNameSpace("root/other"); },
+      [](CmpiObjectPath& p) { p.setClassName("ZEL_Y"); },
+  };
+  for (const auto& change : changes) {
+    EXPECT_TRUE(changed.attachNote(noteOf(3)));
+    const CMPIObjectPath* own = changed.get();
+    change(changed);
+    EXPECT_EQ(changed.get(), own);
+    EXPECT_EQ(changed.note(), nullptr);
+  }
+}
+
+TEST_F(Ownership, BorrowedAndEmptyPathsKeepNoNote) {
+  const CmpiObjectPath borrowed = CmpiObjectPath::borrow(rawPath("root/nvt", "ZEL_X"));
+  EXPECT_FALSE(borrowed.attachNote(noteOf(1)));
+  EXPECT_EQ(borrowed.note(), nullptr);
+  const CmpiObjectPath empty;
+  EXPECT_FALSE(empty.attachNote(noteOf(1)));
+  EXPECT_EQ(empty.note(), nullptr);
+  const CmpiObjectPath owned = borrowed;  // a copy of a borrowed path is an owned clone
+  EXPECT_TRUE(owned.attachNote(noteOf(1)));
+  EXPECT_EQ(CmpiObjectPath::borrow(owned.get()).note(), nullptr);
+}
+
+// Equality reads the paths unless they are one object, or both are noted with different
+// digests; equal digests alone never make two paths equal.
+TEST_F(Ownership, EqualityTrustsNotesOnlyToTellPathsApart) {
+  const auto made = [this](const char* name, std::uint64_t digest) {
+    CmpiObjectPath path = makeCmpiObjectPath(broker, "root/nvt", "ZEL_X");
+    path.addKey("Name", name);
+    if (digest != 0) path.attachNote(noteOf(digest));
+    return path;
+  };
+  struct Case {
+    const char* what;
+    const char* left;
+    std::uint64_t leftDigest;  // 0: no note
+    const char* right;
+    std::uint64_t rightDigest;
+    bool equal;
+  };
+  const Case cases[] = {
+      {"equal content, equal digests", "a", 5, "a", 5, true},
+      {"other content, equal digests", "a", 5, "b", 5, false},
+      {"equal content, other digests (a broken promise shows who decides)", "a", 5, "a", 6, false},
+      {"equal content, one side noted", "a", 5, "a", 0, true},
+      {"other content, one side noted", "a", 5, "b", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CmpiObjectPath left = made(c.left, c.leftDigest);
+    const CmpiObjectPath right = made(c.right, c.rightDigest);
+    EXPECT_EQ(left == right, c.equal);
+    EXPECT_EQ(right == left, c.equal);
+  }
+  const CmpiObjectPath one = made("a", 5);
+  const CmpiObjectPath sharing = one;
+  EXPECT_TRUE(one.sameObject(sharing));
+  EXPECT_TRUE(one == sharing);
+  EXPECT_FALSE(one.sameObject(made("a", 5)));
+  EXPECT_FALSE(CmpiObjectPath().sameObject(CmpiObjectPath()));
 }
 
 TEST_F(Ownership, MovedFromPathIsEmpty) {

@@ -41,6 +41,13 @@ void sortByOrder(std::vector<ManagedEntry*>& entries) {
   std::sort(entries.begin(), entries.end(), earlier);
 }
 
+// `path` as an owned path, which can keep a note (a clone when it is borrowed).
+CmpiCpp::CmpiObjectPath notedCopy(const CmpiCpp::CmpiObjectPath& path) {
+  CmpiCpp::CmpiObjectPath copy = path;
+  summaryOf(copy);
+  return copy;
+}
+
 }  // namespace
 
 IndexedEntries::IndexedEntries(const Logger& logger) : _logger(logger) {}
@@ -67,7 +74,7 @@ void IndexedEntries::add(std::unique_ptr<CmpiManagedInstance> instance) {
 bool IndexedEntries::index(ManagedEntry& entry, bool report) {
   try {
     std::string className = lowerCase(entry.instance->getClassName().str());
-    PathSummary seen = summarize(entry.instance->getPath());
+    std::shared_ptr<const PathSummary> seen = summaryOf(entry.instance->getPath());
     entry.className = std::move(className);
     entry.seen = std::move(seen);
     return true;
@@ -147,7 +154,7 @@ std::vector<ManagedEntry*> IndexedEntries::ofClass(const std::string& className,
                                                    const std::string& nameSpace) const {
   std::vector<ManagedEntry*> result;
   const auto wanted = [&](const ManagedEntry* entry) {
-    return entry->indexed && (nameSpace.empty() || entry->seen.nameSpace == nameSpace);
+    return entry->indexed && (nameSpace.empty() || entry->seen->nameSpace == nameSpace);
   };
   if (className.empty()) {
     for (const std::unique_ptr<ManagedEntry>& entry : _entries) {
@@ -189,7 +196,7 @@ const CmpiCpp::CmpiObjectPath& IndexedEntries::read(ManagedEntry& entry, Visit& 
   const auto known = visit.paths.find(&entry);
   if (known != visit.paths.end()) return known->second;
   CmpiCpp::CmpiObjectPath live = entry.instance->getPath();
-  PathSummary seen = summarize(live);
+  std::shared_ptr<const PathSummary> seen = summaryOf(live);
   if (entry.indexed) {
     for (PathKey left : _index.update(entry, std::move(seen))) visit.stale.push_back(left);
   }
@@ -220,7 +227,7 @@ std::vector<ManagedEntry*> IndexedEntries::findByPath(const CmpiCpp::CmpiObjectP
                                                       Want want, Visit& visit) {
   std::vector<ManagedEntry*> found;
   if (path.empty()) return found;
-  const PathSummary wanted = summarize(path);
+  const std::shared_ptr<const PathSummary> wanted = summaryOf(path);
   const bool firstOnly = want != Want::All;
   Asked asked;
   const auto matches = [&](ManagedEntry* entry) {
@@ -239,18 +246,18 @@ std::vector<ManagedEntry*> IndexedEntries::findByPath(const CmpiCpp::CmpiObjectP
   // match: only those inserted before the best one so far).
   for (;;) {
     const std::uint64_t limit = firstOnly && !found.empty() ? found.front()->order : kNoLimit;
-    const Bucket pending = unasked(_index.byPath(wanted.path), asked, limit);
+    const Bucket pending = unasked(_index.byPath(wanted->path), asked, limit);
     if (pending.empty()) break;
     askAll(pending);
     sortByOrder(found);
     refreshStale(visit);
   }
   // A scope this visit scanned in full holds nothing more under another key (see the header).
-  if (found.empty() && visit.scanned.count(wanted.scope) == 0) {
-    askAll(unasked(_index.byScope(wanted.scope), asked));
+  if (found.empty() && visit.scanned.count(wanted->scope) == 0) {
+    askAll(unasked(_index.byScope(wanted->scope), asked));
     refreshStale(visit);
     // A scan that skipped the hidden entries, or stopped at a match, read only part of it.
-    if (found.empty() && want != Want::FirstVisible) visit.scanned.insert(wanted.scope);
+    if (found.empty() && want != Want::FirstVisible) visit.scanned.insert(wanted->scope);
   }
   sortByOrder(found);
   if (firstOnly && found.size() > 1) found.resize(1);
@@ -278,28 +285,31 @@ std::vector<Touch> IndexedEntries::findAssociations(const CmpiCpp::CmpiObjectPat
                                                     Visit& visit) {
   std::vector<Touch> found;
   if (path.empty()) return found;
-  const PathSummary wanted = summarize(path);
+  // The associations compare their ends with a noted copy: an end of another digest is told
+  // apart without reading either path again.
+  const CmpiCpp::CmpiObjectPath noted = notedCopy(path);
+  const std::shared_ptr<const PathSummary> wanted = summaryOf(noted);
   Asked asked;
   const auto consider = [&](ManagedEntry* entry) {
     asked.insert(entry);
     Touch touch;
-    if (!ask(*entry, path, touch)) return false;
+    if (!ask(*entry, noted, touch)) return false;
     found.push_back(std::move(touch));
     return true;
   };
   // The associations filed under the path (and those that reference no path at all); one
   // that no longer touches it is read again, so that it is refiled where it belongs.
   for (;;) {
-    const Bucket pending = merged(unasked(_index.byReference(wanted.path), asked),
+    const Bucket pending = merged(unasked(_index.byReference(wanted->path), asked),
                                   unasked(_index.unkeyedAssociations(), asked));
     if (pending.empty()) break;
     for (ManagedEntry* entry : pending) {
-      if (!consider(entry) && !entry->seen.references.empty()) readQuietly(*entry, visit);
+      if (!consider(entry) && !entry->seen->references.empty()) readQuietly(*entry, visit);
     }
     refreshStale(visit);
   }
   if (found.empty()) {
-    for (ManagedEntry* entry : unasked(_index.byReferenceScope(wanted.scope), asked)) {
+    for (ManagedEntry* entry : unasked(_index.byReferenceScope(wanted->scope), asked)) {
       if (consider(entry)) readQuietly(*entry, visit);
     }
     refreshStale(visit);

@@ -35,7 +35,7 @@ const Bucket& lookUp(const Table& table, const Key& key, const Bucket& none) {
 // The distinct scopes of an entry's references.
 std::vector<PathKey> referenceScopes(const ManagedEntry& entry) {
   std::vector<PathKey> scopes;
-  for (const ReferenceKey& reference : entry.seen.references) {
+  for (const ReferenceKey& reference : entry.seen->references) {
     if (std::find(scopes.begin(), scopes.end(), reference.scope) == scopes.end()) {
       scopes.push_back(reference.scope);
     }
@@ -77,8 +77,8 @@ void eraseOrdered(Bucket& bucket, const ManagedEntry* entry) {
 void PathIndex::add(ManagedEntry& entry) {
   entry.indexed = true;
   fileUnder(_byClass, entry.className, &entry);
-  fileUnder(_byScope, entry.seen.scope, &entry);
-  fileUnder(_byPath, entry.seen.path, &entry);
+  fileUnder(_byScope, entry.seen->scope, &entry);
+  fileUnder(_byPath, entry.seen->path, &entry);
   if (entry.isAssociation()) fileReferences(entry);
 }
 
@@ -98,27 +98,29 @@ void PathIndex::remove(ManagedEntry& entry) {
     return;
   }
   unfileFrom(_byClass, entry.className, &entry);
-  unfileFrom(_byScope, entry.seen.scope, &entry);
-  unfileFrom(_byPath, entry.seen.path, &entry);
+  unfileFrom(_byScope, entry.seen->scope, &entry);
+  unfileFrom(_byPath, entry.seen->path, &entry);
   if (entry.isAssociation()) unfileReferences(entry);
   entry.indexed = false;
 }
 
-std::vector<PathKey> PathIndex::update(ManagedEntry& entry, PathSummary seen) {
+std::vector<PathKey> PathIndex::update(ManagedEntry& entry,
+                                       std::shared_ptr<const PathSummary> seen) {
   std::vector<PathKey> left;
-  if (seen.path != entry.seen.path) {
-    unfileFrom(_byPath, entry.seen.path, &entry);
-    fileUnder(_byPath, seen.path, &entry);
-    left.push_back(entry.seen.path);
+  if (seen == entry.seen) return left;  // the same note: the same path as filed
+  if (seen->path != entry.seen->path) {
+    unfileFrom(_byPath, entry.seen->path, &entry);
+    fileUnder(_byPath, seen->path, &entry);
+    left.push_back(entry.seen->path);
   }
-  if (seen.scope != entry.seen.scope) {
-    unfileFrom(_byScope, entry.seen.scope, &entry);
-    fileUnder(_byScope, seen.scope, &entry);
+  if (seen->scope != entry.seen->scope) {
+    unfileFrom(_byScope, entry.seen->scope, &entry);
+    fileUnder(_byScope, seen->scope, &entry);
   }
-  const bool referencesChanged = !sameReferences(entry.seen, seen);
+  const bool referencesChanged = !sameReferences(*entry.seen, *seen);
   if (entry.isAssociation() && referencesChanged) {
-    for (const ReferenceKey& reference : entry.seen.references) {
-      if (!holdsReference(seen, reference.path)) left.push_back(reference.path);
+    for (const ReferenceKey& reference : entry.seen->references) {
+      if (!holdsReference(*seen, reference.path)) left.push_back(reference.path);
     }
     unfileReferences(entry);
   }
@@ -128,22 +130,22 @@ std::vector<PathKey> PathIndex::update(ManagedEntry& entry, PathSummary seen) {
 }
 
 void PathIndex::fileReferences(ManagedEntry& entry) {
-  if (entry.seen.references.empty()) {
+  if (entry.seen->references.empty()) {
     insertOrdered(_unkeyed, &entry);
     return;
   }
-  for (const ReferenceKey& reference : entry.seen.references) {
+  for (const ReferenceKey& reference : entry.seen->references) {
     fileUnder(_byReference, reference.path, &entry);
   }
   for (PathKey scope : referenceScopes(entry)) fileUnder(_byReferenceScope, scope, &entry);
 }
 
 void PathIndex::unfileReferences(ManagedEntry& entry) {
-  if (entry.seen.references.empty()) {
+  if (entry.seen->references.empty()) {
     eraseOrdered(_unkeyed, &entry);
     return;
   }
-  for (const ReferenceKey& reference : entry.seen.references) {
+  for (const ReferenceKey& reference : entry.seen->references) {
     unfileFrom(_byReference, reference.path, &entry);
   }
   for (PathKey scope : referenceScopes(entry)) unfileFrom(_byReferenceScope, scope, &entry);

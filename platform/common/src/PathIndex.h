@@ -39,7 +39,9 @@ struct ManagedEntry {
   CmpiManagedInstanceMultiAssociation* multiAssociation = nullptr;
   bool indexed = false;
   std::string className;  // getClassName(), lower case
-  PathSummary seen;       // the path when the collection last read it
+  // The path when the collection last read it (shared with the note of that path; set
+  // whenever indexed).
+  std::shared_ptr<const PathSummary> seen;
 
   bool isAssociation() const { return association != nullptr || multiAssociation != nullptr; }
 };
@@ -57,7 +59,7 @@ class PathIndex {
   void remove(ManagedEntry& entry);
   // Refiles an indexed entry under a newly read path. Returns the path and reference keys it is
   // no longer filed under: other entries filed under them may have moved as well.
-  std::vector<PathKey> update(ManagedEntry& entry, PathSummary seen);
+  std::vector<PathKey> update(ManagedEntry& entry, std::shared_ptr<const PathSummary> seen);
 
   const Bucket& byClass(const std::string& lowerClassName) const;
   const Bucket& byScope(PathKey scope) const;

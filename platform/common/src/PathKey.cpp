@@ -5,6 +5,7 @@
 
 #include <cmpidt.h>
 
+#include <memory>
 #include <utility>
 
 namespace ZEL {
@@ -47,12 +48,15 @@ std::uint64_t nameKey(const std::string& name) {
   return bytesKey(name, true);
 }
 
+std::uint64_t textKey(const std::string& text) {
+  return combine(kStringTag, bytesKey(text, false));
+}
+
 // The digest of one key value, equal for the values CmpiObjectPath's equality calls equal.
 std::uint64_t valueKey(const CmpiCpp::CmpiData& value, std::vector<ReferenceKey>* references) {
   const CMPIData data = value.toCMPI();
   if (data.type == CMPI_string || data.type == CMPI_chars) {
-    return value.isNull() ? combine(kStringTag, kNullMark)
-                          : combine(kStringTag, bytesKey(value.str(), false));
+    return value.isNull() ? combine(kStringTag, kNullMark) : textKey(value.str());
   }
   if (value.isNull()) return combine(data.type, kNullMark);
   const CMPIValue& v = data.value;
@@ -115,6 +119,48 @@ void keepDistinct(std::vector<ReferenceKey>& references) {
 
 }  // namespace
 
+SummaryNote::SummaryNote(PathSummary summary)
+    : CmpiCpp::CmpiObjectPath::Note(summary.path), _summary(std::move(summary)) {}
+
+SummaryBuilder::SummaryBuilder(const std::string& nameSpace, const std::string& className) {
+  _summary.nameSpace = lowerCase(nameSpace);
+  _summary.scope = scopeOf(nameSpace, className);
+}
+
+void SummaryBuilder::addKey(const std::string& name, std::uint64_t valueKey) {
+  const std::uint64_t named = nameKey(name);
+  for (std::uint64_t seen : _names) _repeated = _repeated || seen == named;
+  _names.push_back(named);
+  _keys += combine(named, valueKey);
+}
+
+void SummaryBuilder::addText(const std::string& name, const std::string& value) {
+  addKey(name, textKey(value));
+}
+
+void SummaryBuilder::addReference(const std::string& name, const CmpiCpp::CmpiObjectPath& value) {
+  const std::shared_ptr<const PathSummary> referenced = summaryOf(value);
+  _summary.references.push_back({referenced->path, referenced->scope});
+  addKey(name, combine(CMPI_ref, referenced->path));
+}
+
+std::shared_ptr<const SummaryNote> SummaryBuilder::finish() {
+  if (_repeated) return nullptr;
+  _summary.path = combine(_summary.scope, _names.size() + _keys);
+  keepDistinct(_summary.references);
+  return std::make_shared<const SummaryNote>(std::move(_summary));
+}
+
+std::shared_ptr<const PathSummary> summaryOf(const CmpiCpp::CmpiObjectPath& path) {
+  std::shared_ptr<const SummaryNote> note =
+      std::dynamic_pointer_cast<const SummaryNote>(path.note());
+  if (note == nullptr) {
+    note = std::make_shared<const SummaryNote>(summarize(path));
+    path.attachNote(note);
+  }
+  return std::shared_ptr<const PathSummary>(note, &note->summary());
+}
+
 std::string lowerCase(const std::string& text) {
   std::string result = text;
   for (char& c : result) c = lower(c);
@@ -132,6 +178,9 @@ PathKey scopeKey(const CmpiCpp::CmpiObjectPath& path) {
 
 PathKey pathKey(const CmpiCpp::CmpiObjectPath& path) {
   if (path.empty()) return kEmptyPath;
+  const std::shared_ptr<const SummaryNote> note =
+      std::dynamic_pointer_cast<const SummaryNote>(path.note());
+  if (note != nullptr) return note->summary().path;
   return combine(scopeKey(path), keysKey(path, nullptr));
 }
 
@@ -142,9 +191,9 @@ PathSummary summarize(const CmpiCpp::CmpiObjectPath& path) {
     summary.path = kEmptyPath;
     return summary;
   }
-  const std::string nameSpace = path.getNameSpace().str();
-  summary.nameSpace = lowerCase(nameSpace);
-  summary.scope = scopeOf(nameSpace, path.getClassName().str());
+  const CmpiCpp::CmpiName nameSpace = path.getNameSpace();
+  summary.nameSpace = lowerCase(nameSpace.str());
+  summary.scope = scopeOf(nameSpace.str(), path.getClassName().str());
   summary.path = combine(summary.scope, keysKey(path, &summary.references));
   keepDistinct(summary.references);
   return summary;

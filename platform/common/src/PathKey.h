@@ -5,11 +5,16 @@
 // get equal keys. Unequal paths almost always get different keys; a collision only costs the
 // collection a comparison, since every index hit is checked against the live path. Values the
 // digest does not look into (real numbers, datetimes, arrays) contribute only their type.
+//
+// A summary is kept with the owned path it describes (a SummaryNote, see
+// CmpiObjectPath::Note), so that the copies of one path are read through the broker at most
+// once; a path built from data at hand (a key list) is noted from that data, without a read.
 #pragma once
 
 #include "CmpiCpp/CmpiObjectPath.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +36,41 @@ struct PathSummary {
   PathKey path = 0;                      // the whole path
   std::vector<ReferenceKey> references;  // distinct reference values of its keys, in key order
 };
+
+// The note that keeps a summary with a path; its digest is the summary's path key.
+class SummaryNote final : public CmpiCpp::CmpiObjectPath::Note {
+ public:
+  explicit SummaryNote(PathSummary summary);
+  const PathSummary& summary() const { return _summary; }
+
+ private:
+  const PathSummary _summary;
+};
+
+// Sums up a path from the parts it is built of, in the order they are added, as
+// summarize(path) would read them back: the namespace and class as given, each key's name
+// and its text or reference value.
+class SummaryBuilder {
+ public:
+  SummaryBuilder(const std::string& nameSpace, const std::string& className);
+  void addText(const std::string& name, const std::string& value);
+  // The referenced path's summary comes from its note (read and noted when it has none).
+  void addReference(const std::string& name, const CmpiCpp::CmpiObjectPath& value);
+  // The note of the path these parts build; null when a key name came twice (a path keeps
+  // one value per name, so the parts do not tell what it holds).
+  std::shared_ptr<const SummaryNote> finish();
+
+ private:
+  void addKey(const std::string& name, std::uint64_t valueKey);
+
+  PathSummary _summary;
+  std::uint64_t _keys = 0;
+  std::vector<std::uint64_t> _names;  // the key names' keys, to see a name come twice
+  bool _repeated = false;
+};
+
+// The summary of `path`: the one noted with it, else read (and noted on an owned path).
+std::shared_ptr<const PathSummary> summaryOf(const CmpiCpp::CmpiObjectPath& path);
 
 // The key of `path` (a fixed value for the empty path).
 PathKey pathKey(const CmpiCpp::CmpiObjectPath& path);

@@ -33,17 +33,21 @@ KeyList TwoWayAssociation::keys() const {
       .add(_shape.key2, _key2End.path());
 }
 
+CmpiCpp::CmpiObjectPath TwoWayAssociation::pathOf(KeyList keys) {
+  return _path.path(std::move(keys), _namespace);
+}
+
 CmpiCpp::CmpiObjectPath TwoWayAssociation::getPath() {
   trace("getPath()");
-  return keys().path(_namespace);
+  return pathOf(keys());
 }
 
 CmpiCpp::CmpiInstance TwoWayAssociation::getInstance() {
   trace("getInstance()");
   trace("getPath()");  // the instance's path, from the same key list as its keys
   const KeyList current = keys();
-  CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(
-      CmpiCpp::CmpiBroker(ZELUtil::getBroker()), current.path(_namespace));
+  CmpiCpp::CmpiInstance instance =
+      CmpiCpp::makeCmpiInstance(CmpiCpp::CmpiBroker(ZELUtil::getBroker()), pathOf(current));
   current.addTo(instance);
   addExtraProperties(instance);
   return instance;

@@ -7,10 +7,18 @@
 #include "core/base/StorageNamespace.h"
 #include "kxbmic.h"
 
-#include <sstream>
+#include <cstring>
+#include <string>
 
 namespace ZEL {
 namespace {
+
+// White space as the classic locale knows it: what splits words.
+constexpr char kWhitespace[] = " \t\n\v\f\r";
+
+bool isWhitespace(char c) {
+  return c != '\0' && std::strchr(kWhitespace, c) != nullptr;
+}
 
 std::string hwLocation(const VeloraArrayControllerData& data, const char* externalPrefix) {
   physloc_t location;
@@ -27,7 +35,7 @@ std::string hwLocation(const VeloraArrayControllerData& data, const char* extern
 }  // namespace
 
 bool hasSerialNumber(const std::string& serialNumber) {
-  return serialNumber.find_first_not_of(" \t\n\v\f\r") != std::string::npos;
+  return serialNumber.find_first_not_of(kWhitespace) != std::string::npos;
 }
 
 std::string makeControllerId(const VeloraArrayControllerData& data, int controllerNumber) {
@@ -60,10 +68,11 @@ std::string controllerHWLocationShort(const VeloraArrayControllerData& data) {
 }
 
 std::string removeWhitespace(const std::string& text) {
-  std::istringstream words(text);
-  std::string word;
   std::string joined;
-  while (words >> word) joined += word;
+  joined.reserve(text.size());
+  for (char c : text) {
+    if (!isWhitespace(c)) joined += c;
+  }
   return joined;
 }
 

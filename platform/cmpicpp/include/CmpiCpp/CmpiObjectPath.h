@@ -18,6 +18,12 @@
 // the keys as a set: names case-insensitively, string values exactly, reference
 // values recursively by this rule, other values by type and value.
 //
+// A note (see Note) is what a layer above knows of an owned path's content, kept
+// with its clone so that the copies sharing the clone need not read it again: a
+// change of the path drops it, a clone made for a change starts without one.
+// Attaching a note is not a change of the path's value; copies that share a clone
+// may attach and read notes on different threads at once (set once, read atomically).
+//
 // str() is built by the wrapper, never by the CIMOM, and is stable:
 //   //host/namespace:Class.Key1="v1",Key2="v2"
 // keys in insertion order, '"' and '\' escaped with '\', reference keys quoted as
@@ -33,6 +39,8 @@
 
 #include <cmpift.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -40,6 +48,20 @@ namespace CmpiCpp {
 
 class CmpiObjectPath {
  public:
+  // What a layer above derives from a path's content. Its digest is equal for paths that
+  // compare equal, so two noted paths of different digests are unequal without a read.
+  class Note {
+   public:
+    explicit Note(std::uint64_t digest) : _digest(digest) {}
+    virtual ~Note();
+    Note(const Note&) = delete;
+    Note& operator=(const Note&) = delete;
+    std::uint64_t digest() const { return _digest; }
+
+   private:
+    const std::uint64_t _digest;
+  };
+
   // The empty path.
   CmpiObjectPath() = default;
   // A path the CIMOM handed in; null gives the empty path.
@@ -84,6 +106,16 @@ class CmpiObjectPath {
   bool operator!=(const CmpiObjectPath& other) const { return !(*this == other); }
 
   std::string str() const;
+
+  // Keeps `note` with this path's clone, for every copy sharing it, unless a note is kept
+  // already; false (nothing kept) for that, and for a borrowed or empty path.
+  bool attachNote(std::shared_ptr<const Note> note) const;
+  // The note kept with this path's clone (null when none).
+  std::shared_ptr<const Note> note() const;
+  // Whether both paths are the same CMPI object (two empty paths are not).
+  bool sameObject(const CmpiObjectPath& other) const {
+    return _path != nullptr && _path == other._path;
+  }
 
   // The CMPI object (null for the empty path); valid while this path lives.
   const CMPIObjectPath* get() const { return _path; }

@@ -7,10 +7,12 @@
 // object path and the instance carry the two ends as reference keys, key 1
 // before key 2; a class says only its class name, which end fills key 1 and
 // the two key names, and may add extra properties. Path and instance keys
-// come from one key list of the two ends (keys()). Construction logs
-// "cxtor()", destruction "dxtor()"; a traced class also logs each request
-// ("getPath()", "getInstance()", "getAssociatedPath()") at info level. Nothing
-// changes after construction; no lock of its own, the ends are only read.
+// come from one key list of the two ends (keys()); the path built from it is
+// kept (KeyedPath) and built again only when an end's path changed. Construction
+// logs "cxtor()", destruction "dxtor()"; a traced class also logs each request
+// ("getPath()", "getInstance()", "getAssociatedPath()") at info level. Only the
+// kept path changes after construction; no lock of its own: the owner's lock
+// guards every call, the ends are only read.
 #pragma once
 
 #include "CmpiCpp/CmpiInstance.h"
@@ -18,6 +20,7 @@
 #include "Logger.h"
 #include "ZEL/CmpiManagedInstanceAssociation.h"
 #include "ZEL/KeyList.h"
+#include "ZEL/KeyedPath.h"
 
 #include <memory>
 #include <string>
@@ -69,6 +72,8 @@ class TwoWayAssociation : public CmpiManagedInstanceAssociation {
  private:
   // Key 1 and key 2, each an end's current path.
   KeyList keys() const;
+  // The path of `keys` (the kept one while they do not change).
+  CmpiCpp::CmpiObjectPath pathOf(KeyList keys);
   void trace(const char* line) const;
 
   const Shape _shape;
@@ -76,6 +81,7 @@ class TwoWayAssociation : public CmpiManagedInstanceAssociation {
   Logger _logger;
   AssociationEnd _key1End;
   AssociationEnd _key2End;
+  KeyedPath _path;
 };
 
 }  // namespace ZEL
