@@ -13,8 +13,14 @@ const unsigned char kFirstPrintable = 0x20;
 // The bytes from this on belong to multi-byte UTF-8 sequences.
 const unsigned char kFirstNonAscii = 0x80;
 
-// A position in the text being split, moved forward by the skips below; each skip is false
-// when the text ends before what it skips does (or holds what cannot be skipped).
+// The bytes a skip stops at: within a string, and within an object or list (outside its
+// strings). The text's terminating NUL stops both too.
+const char* const kStringStops = "\"\\";
+const char* const kNestedStops = "\"/{}[]";
+
+// A position in the text being split (a std::string, so NUL-terminated), moved forward by the
+// skips below; each skip is false when the text ends before what it skips does (or holds what
+// cannot be skipped).
 class Cursor {
  public:
   explicit Cursor(const std::string& text) : _text(text.data()), _end(text.data() + text.size()) {}
@@ -57,22 +63,17 @@ class Cursor {
     return false;
   }
 
-  // At a '"': skips the string, its closing quote included. `plain` tells whether the string
-  // holds only printable ASCII without escapes (its bytes are then its value).
-  bool skipString(bool& plain) {
-    plain = true;
-    for (const char* c = _at + 1; c < _end; ++c) {
-      const unsigned char byte = static_cast<unsigned char>(*c);
-      if (byte == '"') {
+  // At a '"': skips the string, its closing quote included.
+  bool skipString() {
+    for (const char* c = _at + 1; c < _end;) {
+      c += std::strcspn(c, kStringStops);
+      if (c >= _end) return false;
+      if (*c == '"') {
         _at = c + 1;
         return true;
       }
-      if (byte == '\\') {
-        plain = false;
-        ++c;
-      } else if (byte < kFirstPrintable || byte >= kFirstNonAscii) {
-        plain = false;
-      }
+      // A backslash skips the byte it escapes; a NUL byte within the text is not a stop.
+      c += *c == '\\' ? 2 : 1;
     }
     return false;
   }
@@ -82,8 +83,7 @@ class Cursor {
   bool skipValue() {
     if (_at == _end) return false;
     const char c = *_at;
-    bool plain = true;
-    if (c == '"') return skipString(plain);
+    if (c == '"') return skipString();
     if (c == '{' || c == '[') return skipNested();
     const char* start = _at;
     while (_at != _end && !endsWord(*_at)) ++_at;
@@ -99,11 +99,12 @@ class Cursor {
   // At a '{' or '[': skips to its matching closer; false when a closer does not match.
   bool skipNested() {
     std::vector<char> closers;
-    while (_at != _end) {
+    while (_at < _end) {
+      _at += std::strcspn(_at, kNestedStops);
+      if (_at >= _end) return false;
       const char c = *_at;
-      bool plain = true;
       if (c == '"') {
-        if (!skipString(plain)) return false;
+        if (!skipString()) return false;
         continue;
       }
       if (c == '/' && _end - _at >= 2 && (_at[1] == '/' || _at[1] == '*')) {
@@ -129,9 +130,19 @@ class Cursor {
   const char* _at = _text;
 };
 
+// Whether the string `token` (quotes included) holds only printable ASCII without escapes, so
+// that its bytes are its value.
+bool isPlain(const std::string& token) {
+  for (const char c : token) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (byte == '\\' || byte < kFirstPrintable || byte >= kFirstNonAscii) return false;
+  }
+  return true;
+}
+
 // The value of the member name spelt by `token` (quotes included).
-bool decodeName(const std::string& token, bool plain, std::string& name) {
-  if (plain) {
+bool decodeName(const std::string& token, std::string& name) {
+  if (isPlain(token)) {
     name = token.substr(1, token.size() - 2);
     return true;
   }
@@ -172,10 +183,9 @@ bool splitMembers(const std::string& text, Cursor& at, std::vector<ScannedMember
   for (;;) {
     if (at.atEnd() || at.peek() != '"') return false;
     const std::size_t nameStart = at.offset();
-    bool plain = true;
-    if (!at.skipString(plain)) return false;
+    if (!at.skipString()) return false;
     ScannedMember member;
-    if (!decodeName(text.substr(nameStart, at.offset() - nameStart), plain, member.name)) {
+    if (!decodeName(text.substr(nameStart, at.offset() - nameStart), member.name)) {
       return false;
     }
     if (!at.skipSpace() || at.atEnd() || at.peek() != ':') return false;
