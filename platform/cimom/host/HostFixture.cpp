@@ -9,7 +9,8 @@ namespace cimom {
 
 void addHypervisorIdentity(ObjectManager& om) {
   Logger logger("cimhost");
-  HypervisorIdentity::publish(om, *hw::HardwareDescription::current(logger).document, logger);
+  HypervisorIdentity::publish(om, hw::HardwareDescription::current(logger).document(logger),
+                              logger);
 }
 
 }  // namespace cimom

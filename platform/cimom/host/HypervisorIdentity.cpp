@@ -18,11 +18,13 @@ namespace {
 
 using Json = nlohmann::json;
 
+const char* const kSection = "hypervisor";
+
 // The identity list of a description, or null when it has none (logged when
 // the section is there but of the wrong shape).
 const Json* identityList(const Json& description, const Logger& logger) {
   if (!description.is_object()) return nullptr;
-  const auto section = description.find("hypervisor");
+  const auto section = description.find(kSection);
   if (section == description.end()) return nullptr;
   if (!section->is_object()) {
     logger.warn("hardware description: section \"hypervisor\" is not an object; no identities");
@@ -128,12 +130,14 @@ void HypervisorIdentity::follow(ObjectManager& om) {
 
 void HypervisorIdentity::refresh(ObjectManager& om) {
   std::lock_guard<std::mutex> lock(_mutex);
-  hw::DescriptionSnapshot now = hw::HardwareDescription::current(_logger);
-  if (_published && now.generation == _generation && now.document == _document) return;
-  publish(om, *now.document, _logger);
+  const hw::DescriptionSnapshot now = hw::HardwareDescription::current(_logger);
+  std::shared_ptr<const Json> section = now.section(kSection, _logger);
+  if (_published && section == _section) return;
+  Json description = Json::object();
+  if (section) description[kSection] = *section;
+  publish(om, description, _logger);
   _published = true;
-  _generation = now.generation;
-  _document = std::move(now.document);
+  _section = std::move(section);
 }
 
 }  // namespace cimom

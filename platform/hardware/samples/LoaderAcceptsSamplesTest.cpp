@@ -35,10 +35,10 @@ class Loader : public ::testing::Test {
   // The description in force, with what the loader logged at warning and error.
   Json current(std::vector<std::string>& complaints) {
     LogCapture capture;
-    const hw::DescriptionSnapshot now = hw::HardwareDescription::current(_logger);
+    const Json document = hw::HardwareDescription::current(_logger).document(_logger);
     complaints = capture.texts(LogLevel::Warning);
     for (auto& e : capture.texts(LogLevel::Error)) complaints.push_back(e);
-    return *now.document;
+    return document;
   }
 
   Logger _logger{"hwsamples_test"};

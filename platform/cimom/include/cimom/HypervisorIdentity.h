@@ -65,8 +65,9 @@ class HypervisorIdentity {
   Logger _logger;
   std::mutex _mutex;
   bool _published = false;
-  std::uint64_t _generation = 0;
-  std::shared_ptr<const nlohmann::json> _document;  // the one last published
+  // The "hypervisor" section last published (null: none); the description loader gives the
+  // same pointer for as long as the section's value stays.
+  std::shared_ptr<const nlohmann::json> _section;
 };
 
 }  // namespace cimom

@@ -1,6 +1,5 @@
 #include "DescriptionFile.h"
 
-#include "DescriptionText.h"
 #include "Logger.h"
 #include "files/RegularFile.h"
 
@@ -83,7 +82,7 @@ DescriptionFile::Outcome DescriptionFile::unreadable(Logger& logger, const std::
   return Outcome::Missing;
 }
 
-DescriptionFile::Outcome DescriptionFile::poll(Logger& logger, nlohmann::json& document) {
+DescriptionFile::Outcome DescriptionFile::poll(Logger& logger, SplitDescription& split) {
   struct stat info;
   if (::stat(_path.c_str(), &info) != 0) return unreadable(logger, std::strerror(errno));
   Stamp stamp;
@@ -108,7 +107,7 @@ DescriptionFile::Outcome DescriptionFile::poll(Logger& logger, nlohmann::json& d
   _haveText = true;
   _text = std::move(text);
 
-  if (!DescriptionText::parse(_text, document, reason)) {
+  if (!DescriptionText::split(_text, split, reason)) {
     logger.error("hardware description %s not used, the previous one stays in force: %s",
                  _path.c_str(), reason.c_str());
     return Outcome::Rejected;

@@ -4,13 +4,14 @@
 // is read at once; one whose stamp has not moved is not read again, except that a file
 // written so recently that a change within the same time stamp could hide is read again
 // once per settle interval until a read finds it settled. Content read that differs from
-// the content read last is parsed (one read and one parse per change). Every problem (the file
-// cannot be read, does not parse, has the wrong types) is logged once for each distinct state: once
-// while the file stays missing, once per distinct bad content. Not thread-safe; the owner
-// serialises calls.
+// the content read last is split into its sections (one read and one split per change; the
+// sections are parsed by their readers). Every problem of the file as a whole (it cannot be
+// read, is not JSON at the top level, has the wrong types at the top level) is logged once for
+// each distinct state: once while the file stays missing, once per distinct bad content. Not
+// thread-safe; the owner serialises calls.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "DescriptionText.h"
 
 #include <cstdint>
 #include <string>
@@ -23,14 +24,16 @@ class DescriptionFile {
  public:
   enum class Outcome {
     Unchanged,  // nothing new since the last poll
-    Loaded,     // new content that parsed: `document` holds it
+    Loaded,     // new content that is acceptable as a whole: `split` holds its sections
     Missing,    // the file cannot be read
-    Rejected    // new content that does not parse or has wrong types
+    Rejected    // new content that is not acceptable as a whole
   };
 
   explicit DescriptionFile(std::string path);
 
-  Outcome poll(Logger& logger, nlohmann::json& document);
+  // The views of `split` point into this object's copy of the content, valid until the next
+  // poll.
+  Outcome poll(Logger& logger, SplitDescription& split);
   const std::string& path() const { return _path; }
 
   // Test hooks, process-wide: the time (seconds since the epoch) that the clock the settle

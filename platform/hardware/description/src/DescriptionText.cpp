@@ -1,21 +1,29 @@
 #include "DescriptionText.h"
 
+#include "DescriptionScanner.h"
 #include "hw/HardwareDescription.h"
+
+#include <atomic>
+#include <utility>
 
 namespace hw {
 namespace {
 
 const char* const kSections[] = {
     "storage", "computerSystem", "systemFirmware", "managementProcessor", "evFilter", "dataStore"};
+const char* const kSchema = "schema";
+const std::uint64_t kSchemaVersion = 1;
+
+std::atomic<std::uint64_t> parses{0};
 
 bool checkDocument(const nlohmann::json& document, std::string& reason) {
   if (!document.is_object()) {
     reason = "the top level is not an object";
     return false;
   }
-  if (document.contains("schema")) {
+  if (document.contains(kSchema)) {
     std::uint64_t schema = 0;
-    if (!readInteger(document, "schema", schema) || schema != 1) {
+    if (!readInteger(document, kSchema, schema) || schema != kSchemaVersion) {
       reason = "\"schema\" must be 1";
       return false;
     }
@@ -46,14 +54,15 @@ std::string pointerToken(const std::string& name) {
   return token;
 }
 
+bool holdsNul(const std::string& text) {
+  return text.find('\0') != std::string::npos;
+}
+
 // The place of the first string (value or member name) holding a NUL character, as a JSON
 // pointer; false when there is none. A NUL would cut the string where a C string is made of
 // it, so that a key would silently match another instance. The place is put together on the
-// way back from the string found, so a clean document costs no allocation.
+// way back from the string found, so a clean value costs no allocation.
 bool findNul(const nlohmann::json& value, std::string& found) {
-  const auto holdsNul = [](const std::string& text) {
-    return text.find('\0') != std::string::npos;
-  };
   if (value.is_string()) return holdsNul(value.get_ref<const std::string&>());
   if (value.is_array()) {
     for (std::size_t i = 0; i < value.size(); ++i) {
@@ -73,17 +82,13 @@ bool findNul(const nlohmann::json& value, std::string& found) {
   return false;
 }
 
-bool checkNoNul(const nlohmann::json& document, std::string& reason) {
-  std::string place;
-  if (!findNul(document, place)) return true;
-  reason = "the string at " + place + " holds a NUL character (\\u0000)";
-  return false;
+std::string nulReason(const std::string& place) {
+  return "the string at " + place + " holds a NUL character (\\u0000)";
 }
 
-}  // namespace
-
-bool DescriptionText::parse(const std::string& text, nlohmann::json& document,
-                            std::string& reason) {
+// The whole text parsed and checked, as a description that is not split is.
+bool parseWhole(const std::string& text, nlohmann::json& document, std::string& reason) {
+  ++parses;
   nlohmann::json parsed;
   try {
     parsed = nlohmann::json::parse(text, nullptr, true, true);
@@ -92,9 +97,134 @@ bool DescriptionText::parse(const std::string& text, nlohmann::json& document,
     return false;
   }
   if (!checkDocument(parsed, reason)) return false;
-  if (!checkNoNul(parsed, reason)) return false;
+  std::string place;
+  if (findNul(parsed, place)) {
+    reason = nulReason(place);
+    return false;
+  }
   document = std::move(parsed);
   return true;
+}
+
+DescriptionSection* findSection(SplitDescription& split, const std::string& name) {
+  for (DescriptionSection& section : split.sections) {
+    if (section.name == name) return &section;
+  }
+  return nullptr;
+}
+
+// Whether the value of "schema" is the one this layer reads; `parsed` false when it is not
+// even valid JSON.
+bool schemaIsKnown(std::string_view text, bool& parsed) {
+  const nlohmann::json schema = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+  parsed = !schema.is_discarded();
+  std::uint64_t version = 0;
+  return parsed && readIntegerValue(schema, version) && version == kSchemaVersion;
+}
+
+bool splitByParser(const std::string& text, SplitDescription& split, std::string& reason);
+
+// The checks of the whole description that need no parse of a section.
+bool checkSections(const std::string& text, SplitDescription& split, std::string& reason) {
+  if (const DescriptionSection* schema = findSection(split, kSchema)) {
+    bool parsed = false;
+    if (!schemaIsKnown(schema->text, parsed)) {
+      if (!parsed) return splitByParser(text, split, reason);
+      reason = "\"schema\" must be 1";
+      return false;
+    }
+  }
+  for (const char* name : kSections) {
+    const DescriptionSection* section = findSection(split, name);
+    if (section != nullptr && section->text.front() != '{') {
+      reason = std::string("section \"") + name + "\" is not an object";
+      return false;
+    }
+  }
+  for (const DescriptionSection& section : split.sections) {
+    if (!holdsNul(section.name)) continue;
+    reason = nulReason("/" + pointerToken(section.name));
+    return false;
+  }
+  return true;
+}
+
+bool splitScanned(const std::string& text, std::vector<ScannedMember>& members,
+                  SplitDescription& split, std::string& reason) {
+  split.sections.clear();
+  for (ScannedMember& member : members) {
+    DescriptionSection section;
+    section.text = std::string_view(text).substr(member.begin, member.end - member.begin);
+    section.linesBefore = member.linesBefore;
+    section.column = member.column;
+    section.name = std::move(member.name);
+    DescriptionSection* earlier = findSection(split, section.name);
+    if (earlier != nullptr) {
+      *earlier = std::move(section);
+    } else {
+      split.sections.push_back(std::move(section));
+    }
+  }
+  return checkSections(text, split, reason);
+}
+
+// A text the scanner does not split: the parser tells why it is refused, or gives an
+// equivalent text to split.
+bool splitByParser(const std::string& text, SplitDescription& split, std::string& reason) {
+  nlohmann::json document;
+  if (!parseWhole(text, document, reason)) return false;
+  split.rebuilt = document.dump();
+  std::vector<ScannedMember> members;
+  if (!DescriptionScanner::split(split.rebuilt, members)) {
+    reason = "the top level is not an object";
+    return false;
+  }
+  return splitScanned(split.rebuilt, members, split, reason);
+}
+
+// The parser's error for `section`, with the line and column it has in the whole text.
+std::string placedError(const DescriptionSection& section) {
+  std::string placed(section.linesBefore, '\n');
+  placed.append(section.column, ' ');
+  placed.append(section.text);
+  nlohmann::json parsed;
+  try {
+    parsed = nlohmann::json::parse(placed, nullptr, true, true);
+  } catch (const nlohmann::json::exception& e) {
+    return e.what();
+  }
+  return "it does not parse";
+}
+
+}  // namespace
+
+bool DescriptionText::split(const std::string& text, SplitDescription& split, std::string& reason) {
+  std::vector<ScannedMember> members;
+  if (!DescriptionScanner::split(text, members)) return splitByParser(text, split, reason);
+  return splitScanned(text, members, split, reason);
+}
+
+bool DescriptionText::parseSection(const DescriptionSection& section, nlohmann::json& value,
+                                   std::string& reason) {
+  ++parses;
+  nlohmann::json parsed;
+  try {
+    parsed = nlohmann::json::parse(section.text.begin(), section.text.end(), nullptr, true, true);
+  } catch (const nlohmann::json::exception&) {
+    reason = "not valid JSON: " + placedError(section);
+    return false;
+  }
+  std::string place;
+  if (findNul(parsed, place)) {
+    reason = nulReason("/" + pointerToken(section.name) + place);
+    return false;
+  }
+  value = std::move(parsed);
+  return true;
+}
+
+std::uint64_t DescriptionText::parsesForTests() {
+  return parses.load();
 }
 
 }  // namespace hw

@@ -1,6 +1,7 @@
 #include "hw/HardwareDescription.h"
 
 #include "DescriptionFile.h"
+#include "DescriptionSections.h"
 #include "DescriptionText.h"
 #include "Logger.h"
 #include "RequestScope.h"
@@ -19,18 +20,19 @@ const char* const kTestName = "<test text>";
 
 enum class SourceKind { None, Sample, File, Test };
 
-// Everything the loader keeps, guarded by `mutex`. The document in force is replaced, never
-// changed, so snapshots handed out stay valid and immutable.
+// Everything the loader keeps, guarded by `mutex`. The sections of each source are kept by a
+// DescriptionSections of their own, made anew at each switch of source, so a new source starts
+// without values in force; snapshots handed out keep theirs alive.
 struct LoaderState {
   std::mutex mutex;
-  std::shared_ptr<const nlohmann::json> document =
-      std::make_shared<const nlohmann::json>(nlohmann::json::object());
   std::uint64_t generation = 0;
+  std::shared_ptr<DescriptionSections> sections =
+      std::make_shared<DescriptionSections>(std::string(), generation);
 
-  // The source the document came from, and what is known about it.
+  // The source the sections came from, and what is known about it.
   SourceKind kind = SourceKind::None;
   std::string filePath;
-  bool sourceLoaded = false;  // a document was installed from this source
+  bool sourceLoaded = false;  // a load was installed from this source
   std::unique_ptr<DescriptionFile> file;
   std::string handledTestText;
 
@@ -48,16 +50,28 @@ std::string namedFile() {
   return value != nullptr ? std::string(value) : std::string();
 }
 
-void install(LoaderState& state, nlohmann::json document) {
+void install(LoaderState& state, const SplitDescription& split) {
   state.sourceLoaded = true;
-  if (*state.document == document) return;
-  state.document = std::make_shared<const nlohmann::json>(std::move(document));
-  ++state.generation;
+  state.sections->install(split, state.generation);
 }
 
 // A source whose first load failed serves the empty description.
 void installEmptyIfFirst(LoaderState& state) {
-  if (!state.sourceLoaded) install(state, nlohmann::json::object());
+  if (!state.sourceLoaded) install(state, SplitDescription());
+}
+
+std::string nameOf(SourceKind kind, const std::string& path) {
+  switch (kind) {
+    case SourceKind::Sample:
+      return kSampleName;
+    case SourceKind::Test:
+      return kTestName;
+    case SourceKind::File:
+      return path;
+    case SourceKind::None:
+      break;
+  }
+  return std::string();
 }
 
 void switchTo(LoaderState& state, SourceKind kind, const std::string& path) {
@@ -67,13 +81,14 @@ void switchTo(LoaderState& state, SourceKind kind, const std::string& path) {
   state.sourceLoaded = false;
   state.file.reset();
   state.handledTestText.clear();
+  state.sections = std::make_shared<DescriptionSections>(nameOf(kind, path), ++state.generation);
 }
 
 void loadText(LoaderState& state, Logger& logger, const std::string& text, const char* name) {
-  nlohmann::json document;
+  SplitDescription split;
   std::string reason;
-  if (DescriptionText::parse(text, document, reason)) {
-    install(state, std::move(document));
+  if (DescriptionText::split(text, split, reason)) {
+    install(state, split);
     return;
   }
   logger.error("hardware description %s not used: %s", name, reason.c_str());
@@ -95,10 +110,10 @@ void refreshFromSample(LoaderState& state, Logger& logger) {
 void refreshFromFile(LoaderState& state, Logger& logger, const std::string& path) {
   switchTo(state, SourceKind::File, path);
   if (!state.file) state.file = std::make_unique<DescriptionFile>(path);
-  nlohmann::json document;
-  switch (state.file->poll(logger, document)) {
+  SplitDescription split;
+  switch (state.file->poll(logger, split)) {
     case DescriptionFile::Outcome::Loaded:
-      install(state, std::move(document));
+      install(state, split);
       break;
     case DescriptionFile::Outcome::Missing:
     case DescriptionFile::Outcome::Rejected:
@@ -123,10 +138,7 @@ DescriptionSnapshot lookAtSource(Logger& logger) {
       refreshFromFile(state, logger, path);
     }
   }
-  DescriptionSnapshot snapshot;
-  snapshot.document = state.document;
-  snapshot.generation = state.generation;
-  return snapshot;
+  return DescriptionSnapshot(state.sections, state.sections->current());
 }
 
 }  // namespace
@@ -164,6 +176,10 @@ void HardwareDescription::resetForTests() {
   state.testText.clear();
   switchTo(state, SourceKind::None, std::string());
   DescriptionFile::setClockForTests(0);
+}
+
+std::uint64_t HardwareDescription::parsesForTests() {
+  return DescriptionText::parsesForTests();
 }
 
 std::uint64_t HardwareDescription::fileReadsForTests() {

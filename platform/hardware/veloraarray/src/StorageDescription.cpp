@@ -121,18 +121,13 @@ void refuseDuplicates(const std::vector<ControllerDescription>& controllers,
 
 }  // namespace
 
-const nlohmann::json* StorageDescription::section(const nlohmann::json& document) {
-  if (!document.is_object()) return nullptr;
-  const auto it = document.find("storage");
-  return it == document.end() ? nullptr : &*it;
-}
+const char* const StorageDescription::kSection = "storage";
 
-bool StorageDescription::read(const nlohmann::json& document,
+bool StorageDescription::read(const nlohmann::json* storage,
                               const std::map<std::string, int>& controllerNumbers,
                               std::vector<ControllerDescription>& controllers,
                               ReadProblems& problems) {
   std::vector<ControllerDescription> read;
-  const nlohmann::json* storage = section(document);
   if (storage != nullptr) {
     FieldReader reader(*storage, "storage", problems);
     const nlohmann::json* list = reader.raw("controllers");

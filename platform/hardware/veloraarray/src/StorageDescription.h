@@ -45,15 +45,15 @@ struct ControllerDescription {
 
 class StorageDescription {
  public:
-  // The controllers of the storage section of `document` (none when it has no such
-  // section). A controller takes its number from `controllerNumbers` by identity, else
+  // The name of the section of the hardware description that holds the storage.
+  static const char* const kSection;
+
+  // The controllers of the storage section `storage` (none when it is null: the description
+  // has no such section). A controller takes its number from `controllerNumbers` by identity, else
   // its position + 1. A bad field is recorded in `problems.errors` and read as its default.
   // False when the section cannot be used (two controllers with one identity or one serial
   // number): `problems.refusals` then says what, and `controllers` is untouched.
-  static bool read(const nlohmann::json& document,
+  static bool read(const nlohmann::json* storage,
                    const std::map<std::string, int>& controllerNumbers,
                    std::vector<ControllerDescription>& controllers, ReadProblems& problems);
-
-  // The storage section of `document`, or null when it has none.
-  static const nlohmann::json* section(const nlohmann::json& document);
 };

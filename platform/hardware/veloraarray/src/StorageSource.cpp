@@ -19,9 +19,9 @@ StorageSource::StorageSource(const Logger& logger) : _logger(logger) {}
 
 void StorageSource::loadControllers() {
   const hw::DescriptionSnapshot snapshot = hw::HardwareDescription::current(_logger);
-  _document = snapshot.document;
+  _section = snapshot.section(StorageDescription::kSection, _logger);
   std::vector<ControllerDescription> controllers;
-  readControllers(*_document, controllers);
+  readControllers(_section.get(), controllers);
   for (ControllerDescription& controller : controllers) {
     ControllerState state;
     state.description = std::move(controller);
@@ -35,10 +35,12 @@ void StorageSource::loadControllers() {
 
 void StorageSource::refresh() {
   const hw::DescriptionSnapshot snapshot = hw::HardwareDescription::current(_logger);
-  if (snapshot.document == _document) return;
-  _document = snapshot.document;
+  std::shared_ptr<const nlohmann::json> section =
+      snapshot.section(StorageDescription::kSection, _logger);
+  if (section == _section) return;
+  _section = std::move(section);
   std::vector<ControllerDescription> controllers;
-  if (!readControllers(*_document, controllers)) return;
+  if (!readControllers(_section.get(), controllers)) return;
   for (ControllerState& state : _states) {
     for (ControllerDescription& controller : controllers) {
       if (controller.identity == state.description.identity) {
@@ -49,15 +51,14 @@ void StorageSource::refresh() {
   }
 }
 
-bool StorageSource::readControllers(const nlohmann::json& document,
+bool StorageSource::readControllers(const nlohmann::json* found,
                                     std::vector<ControllerDescription>& controllers) {
   std::map<std::string, int> numbers;
   for (std::size_t i = 0; i < _states.size(); ++i) {
     numbers[_states[i].description.identity] = _states[i].description.controllerNumber;
   }
   ReadProblems problems;
-  const bool good = StorageDescription::read(document, numbers, controllers, problems);
-  const nlohmann::json* found = StorageDescription::section(document);
+  const bool good = StorageDescription::read(found, numbers, controllers, problems);
   const nlohmann::json& section = found != nullptr ? *found : noSection();
   const std::string source = hw::HardwareDescription::sourceName();
   if (!good) {

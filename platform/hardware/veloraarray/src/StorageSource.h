@@ -57,16 +57,17 @@ class StorageSource {
   void refresh();
 
  private:
-  // The controllers of `document`; false (logged once per distinct refused section) when its
-  // storage section cannot be used. Bad fields (read as their defaults) and unknown fields
-  // are logged once per distinct section.
-  bool readControllers(const nlohmann::json& document,
+  // The controllers of the storage section `found` (null: none); false (logged once per
+  // distinct refused section) when the section cannot be used. Bad fields (read as their defaults)
+  // and unknown fields are logged once per distinct section.
+  bool readControllers(const nlohmann::json* found,
                        std::vector<ControllerDescription>& controllers);
   void applyEdit(ControllerState& state, ControllerDescription fresh);
 
   Logger _logger;
   std::mutex _mutex;
-  std::shared_ptr<const nlohmann::json> _document;
+  // The storage section last read (null: none), the same pointer while it stays the same.
+  std::shared_ptr<const nlohmann::json> _section;
   std::vector<ControllerState> _states;
   bool _rejected = false;
   // The storage section last refused, and the last one whose bad and unknown fields were

@@ -73,28 +73,33 @@ class HardwareDescriptionLoaderTest : public ::testing::Test {
   Logger logger{"LoaderTest"};
 };
 
-TEST_F(HardwareDescriptionLoaderTest, GenerationMovesOnlyWithTheParsedContent) {
+TEST_F(HardwareDescriptionLoaderTest, SectionValueMovesOnlyWithItsParsedContent) {
   hw::HardwareDescription::setTextForTests(R"({"storage": {"controllers": []}})");
   const hw::DescriptionSnapshot first = hw::HardwareDescription::current(logger);
   EXPECT_EQ(hw::HardwareDescription::sourceName(), "<test text>");
-  EXPECT_EQ(hw::HardwareDescription::current(logger).document, first.document);
+  const auto storage = first.section("storage", logger);
+  ASSERT_NE(storage, nullptr);
+  EXPECT_EQ(hw::HardwareDescription::current(logger).section("storage", logger), storage);
+  EXPECT_EQ(hw::HardwareDescription::current(logger).generation(), first.generation());
 
   hw::HardwareDescription::setTextForTests("{ \"storage\" : { \"controllers\" : [ ] } } ");
   const hw::DescriptionSnapshot reformatted = hw::HardwareDescription::current(logger);
-  EXPECT_EQ(reformatted.generation, first.generation);
-  EXPECT_EQ(reformatted.document, first.document);
+  EXPECT_EQ(reformatted.section("storage", logger), storage);
 
   hw::HardwareDescription::setTextForTests(R"({"storage": {"controllers": [{}]}})");
   const hw::DescriptionSnapshot changed = hw::HardwareDescription::current(logger);
-  EXPECT_EQ(changed.generation, first.generation + 1);
-  EXPECT_EQ((*changed.document)["storage"]["controllers"].size(), 1u);
+  EXPECT_GT(changed.generation(), reformatted.generation());
+  EXPECT_NE(changed.section("storage", logger), storage);
+  EXPECT_EQ((*changed.section("storage", logger))["controllers"].size(), 1u);
   // The earlier snapshot still holds what it held.
-  EXPECT_EQ((*first.document)["storage"]["controllers"].size(), 0u);
+  EXPECT_EQ((*first.section("storage", logger))["controllers"].size(), 0u);
+  EXPECT_TRUE(log.records().empty());
 }
 
 TEST_F(HardwareDescriptionLoaderTest, RejectedDocumentsLeaveThePreviousInForce) {
   hw::HardwareDescription::setTextForTests(R"({"dataStore": {}})");
   const hw::DescriptionSnapshot good = hw::HardwareDescription::current(logger);
+  const nlohmann::json goodDocument = good.document(logger);
   struct Case {
     const char* text;
     const char* reason;
@@ -109,34 +114,54 @@ TEST_F(HardwareDescriptionLoaderTest, RejectedDocumentsLeaveThePreviousInForce) 
   for (const Case& c : cases) {
     log.clear();
     hw::HardwareDescription::setTextForTests(c.text);
-    EXPECT_EQ(hw::HardwareDescription::current(logger).document, good.document) << c.text;
-    EXPECT_EQ(hw::HardwareDescription::current(logger).generation, good.generation) << c.text;
+    EXPECT_EQ(hw::HardwareDescription::current(logger).document(logger), goodDocument) << c.text;
+    EXPECT_EQ(hw::HardwareDescription::current(logger).generation(), good.generation()) << c.text;
     EXPECT_EQ(log.count(LogLevel::Error, c.reason), 1u) << c.text;
   }
 }
 
 // A string holding \u0000 would be cut where a C string is made of it (a serial number
-// matching another controller's): the description is refused, naming the place.
+// matching another controller's): the section is refused by its readers, naming the place, and
+// its previous value stays; a top-level member name holding one refuses the description.
 TEST_F(HardwareDescriptionLoaderTest, StringsHoldingANulAreRefused) {
-  hw::HardwareDescription::setTextForTests(R"({"dataStore": {}})");
+  const char* const goodText =
+      R"({"storage": {"controllers": []}, "computerSystem": {}, "dataStore": {}})";
+  hw::HardwareDescription::setTextForTests(goodText);
   const hw::DescriptionSnapshot good = hw::HardwareDescription::current(logger);
+  const nlohmann::json goodDocument = good.document(logger);
   struct Case {
     const char* text;
+    const char* section;  // the section refused; null: the description as a whole
     const char* place;
   };
   const Case cases[] = {
-      {R"({"storage": {"controllers": [{"serialNumber": "P1\u0000X"}]}})",
-       "/storage/controllers/0/serialNumber"},
-      {R"({"computerSystem": {"name": "\u0000"}})", "/computerSystem/name"},
-      {R"({"storage": {"controllers": [{"tags": ["a", "b\u0000"]}]}})",
-       "/storage/controllers/0/tags/1"},
-      {R"({"dataStore": {"a\u0000b": 1}})", "/dataStore/a\\u0000b"},
+      {R"({"storage": {"controllers": [{"serialNumber": "P1\u0000X"}]}, "dataStore": {"n": 1}})",
+       "storage", "/storage/controllers/0/serialNumber"},
+      {R"({"computerSystem": {"name": "\u0000"}, "dataStore": {"n": 1}})", "computerSystem",
+       "/computerSystem/name"},
+      {R"({"storage": {"controllers": [{"tags": ["a", "b\u0000"]}]}, "dataStore": {"n": 1}})",
+       "storage", "/storage/controllers/0/tags/1"},
+      {R"({"dataStore": {"a\u0000b": 1}, "storage": {"n": 1}})", "dataStore",
+       "/dataStore/a\\u0000b"},
+      {R"({"a\u0000b": {}, "dataStore": {"n": 1}})", nullptr, "/a\\u0000b"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
+    hw::HardwareDescription::setTextForTests(goodText);
+    const hw::DescriptionSnapshot before = hw::HardwareDescription::current(logger);
+    before.document(logger);
     log.clear();
     hw::HardwareDescription::setTextForTests(c.text);
-    EXPECT_EQ(hw::HardwareDescription::current(logger).document, good.document);
+    for (int i = 0; i < 2; ++i) {
+      const hw::DescriptionSnapshot now = hw::HardwareDescription::current(logger);
+      if (c.section == nullptr) {
+        EXPECT_EQ(now.document(logger), goodDocument);
+        continue;
+      }
+      EXPECT_EQ(now.section(c.section, logger), before.section(c.section, logger));
+      const char* const other = std::string(c.section) == "dataStore" ? "storage" : "dataStore";
+      EXPECT_EQ(*now.section(other, logger), nlohmann::json::parse(R"({"n": 1})"));
+    }
     EXPECT_EQ(log.count(LogLevel::Error,
                         std::string("the string at ") + c.place + " holds a NUL character"),
               1u);
@@ -147,7 +172,8 @@ TEST_F(HardwareDescriptionLoaderTest, CommentsAndUnknownSectionsAreAccepted) {
   hw::HardwareDescription::setTextForTests(
       "{ /* a test */ \"schema\": 1, \"hypervisor\": [1, 2], // end\n \"dataStore\": {} }");
   const hw::DescriptionSnapshot snapshot = hw::HardwareDescription::current(logger);
-  EXPECT_TRUE(snapshot.document->contains("hypervisor"));
+  EXPECT_EQ(snapshot.document(logger),
+            nlohmann::json::parse(R"({"schema": 1, "hypervisor": [1, 2], "dataStore": {}})"));
   EXPECT_TRUE(log.records().empty());
 }
 
@@ -158,11 +184,11 @@ TEST_F(HardwareDescriptionLoaderTest, FileNamedButMissingAtStartGivesAnEmptyDesc
   hw::HardwareDescription::resetForTests();
   EXPECT_EQ(hw::HardwareDescription::sourceName(), file.path());
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(*hw::HardwareDescription::current(logger).document, nlohmann::json::object());
+    EXPECT_EQ(hw::HardwareDescription::current(logger).document(logger), nlohmann::json::object());
   }
   EXPECT_EQ(log.count(LogLevel::Error, file.path() + " cannot be read"), 1u);
   file.write(R"({"dataStore": {"available": false}})");
-  EXPECT_TRUE((*hw::HardwareDescription::current(logger).document).contains("dataStore"));
+  EXPECT_TRUE(hw::HardwareDescription::current(logger).document(logger).contains("dataStore"));
 }
 
 // A description named by ZEL_HARDWARE_DESCRIPTION that is not a regular file, or is above the
@@ -176,7 +202,8 @@ TEST_F(HardwareDescriptionLoaderTest, FilesThatAreNotSmallRegularFilesAreRefused
     ::setenv("ZEL_HARDWARE_DESCRIPTION", c.path.c_str(), 1);
     hw::HardwareDescription::resetForTests();
     for (int i = 0; i < 2; ++i) {
-      EXPECT_EQ(*hw::HardwareDescription::current(logger).document, nlohmann::json::object());
+      EXPECT_EQ(hw::HardwareDescription::current(logger).document(logger),
+                nlohmann::json::object());
     }
     EXPECT_EQ(log.count(LogLevel::Error, c.path + " cannot be read"), 1u);
     EXPECT_EQ(log.count(LogLevel::Error, c.reason), 1u);
@@ -187,15 +214,18 @@ TEST_F(HardwareDescriptionLoaderTest, FilesThatAreNotSmallRegularFilesAreRefused
 TEST_F(HardwareDescriptionLoaderTest, EnvironmentVariableSwitchesBetweenFiles) {
   DescriptionFileFixture first;
   first.write(R"({"storage": {"controllers": [{}]}})");
-  EXPECT_EQ((*hw::HardwareDescription::current(logger).document)["storage"]["controllers"].size(),
-            1u);
+  EXPECT_EQ(
+      hw::HardwareDescription::current(logger).document(logger)["storage"]["controllers"].size(),
+      1u);
   DescriptionFileFixture second;
   second.write(R"({"storage": {"controllers": [{}, {}]}})");
-  EXPECT_EQ((*hw::HardwareDescription::current(logger).document)["storage"]["controllers"].size(),
-            2u);
+  EXPECT_EQ(
+      hw::HardwareDescription::current(logger).document(logger)["storage"]["controllers"].size(),
+      2u);
   ::setenv("ZEL_HARDWARE_DESCRIPTION", first.path().c_str(), 1);
-  EXPECT_EQ((*hw::HardwareDescription::current(logger).document)["storage"]["controllers"].size(),
-            1u);
+  EXPECT_EQ(
+      hw::HardwareDescription::current(logger).document(logger)["storage"]["controllers"].size(),
+      1u);
 }
 
 TEST_F(HardwareDescriptionLoaderTest, EmbeddedSampleServesWhenNoFileIsNamed) {
@@ -204,7 +234,7 @@ TEST_F(HardwareDescriptionLoaderTest, EmbeddedSampleServesWhenNoFileIsNamed) {
   EXPECT_EQ(hw::HardwareDescription::sourceName(), "<embedded sample>");
   const nlohmann::json sample =
       nlohmann::json::parse(hw::HardwareDescription::sampleText(), nullptr, true, true);
-  EXPECT_EQ(*hw::HardwareDescription::current(logger).document, sample);
+  EXPECT_EQ(hw::HardwareDescription::current(logger).document(logger), sample);
   EXPECT_TRUE(log.texts(LogLevel::Error).empty());
 }
 
@@ -228,7 +258,7 @@ TEST_F(HardwareDescriptionLoaderTest, EmbeddedSampleStorageLoads) {
 }
 
 std::size_t controllersIn(const hw::DescriptionSnapshot& snapshot) {
-  return (*snapshot.document)["storage"]["controllers"].size();
+  return snapshot.document(Logger("LoaderTest"))["storage"]["controllers"].size();
 }
 
 // A file younger than its settle window whose stamp does not move is read again once per
@@ -300,8 +330,8 @@ TEST_F(HardwareDescriptionLoaderTest, ARequestSeesOneDescriptionAndTheNextSeesTh
     for (int i = 0; i < 10; ++i) {
       const RequestScope nested;
       const hw::DescriptionSnapshot again = hw::HardwareDescription::current(logger);
-      EXPECT_EQ(again.document, inRequest.document);
-      EXPECT_EQ(again.generation, inRequest.generation);
+      EXPECT_EQ(again.section("storage", logger), inRequest.section("storage", logger));
+      EXPECT_EQ(again.generation(), inRequest.generation());
     }
     EXPECT_EQ(hw::HardwareDescription::fileReadsForTests(), before);
   }
@@ -309,7 +339,7 @@ TEST_F(HardwareDescriptionLoaderTest, ARequestSeesOneDescriptionAndTheNextSeesTh
     const RequestScope next;
     const hw::DescriptionSnapshot seen = hw::HardwareDescription::current(logger);
     EXPECT_EQ(controllersIn(seen), 2u);
-    EXPECT_EQ(seen.generation, inRequest.generation + 1);
+    EXPECT_EQ(seen.generation(), inRequest.generation() + 1);
   }
   EXPECT_EQ(controllersIn(inRequest), 1u) << "a snapshot handed out stays as it was";
   file.write(R"({"storage": {"controllers": [{}, {}, {}]}})");

@@ -152,14 +152,18 @@ TEST_F(VeloraArrayReloadTest, EditsAdvanceTheirCountersOnce) {
   EXPECT_TRUE(log.texts(LogLevel::Error).empty());
 }
 
-TEST_F(VeloraArrayReloadTest, FormattingOnlyEditKeepsTheDocumentAndItsGeneration) {
+TEST_F(VeloraArrayReloadTest, FormattingOnlyEditKeepsTheSectionAndItsGeneration) {
   const hw::DescriptionSnapshot before = hw::HardwareDescription::current(logger);
+  const auto storage = before.section("storage", logger);
+  ASSERT_NE(storage, nullptr);
   file.write(std::string(kBase) + "\n\n");
   const hw::DescriptionSnapshot spaced = hw::HardwareDescription::current(logger);
-  EXPECT_EQ(spaced.generation, before.generation);
-  EXPECT_EQ(spaced.document, before.document);
+  EXPECT_EQ(spaced.generation(), before.generation());
+  EXPECT_EQ(spaced.section("storage", logger), storage);
   file.write(edited("\"S2\"", "\"S9\""));
-  EXPECT_EQ(hw::HardwareDescription::current(logger).generation, before.generation + 1);
+  const hw::DescriptionSnapshot changed = hw::HardwareDescription::current(logger);
+  EXPECT_EQ(changed.generation(), before.generation() + 1);
+  EXPECT_NE(changed.section("storage", logger), storage);
 }
 
 TEST_F(VeloraArrayReloadTest, RepeatedBumpValueAdvancesNothingMore) {

@@ -19,9 +19,10 @@ SectionReader::SectionReader(const nlohmann::json& object, std::string path, Fin
       _path(std::move(path)),
       _findings(&findings) {}
 
-SectionReader SectionReader::section(const nlohmann::json& document, const std::string& name,
+SectionReader SectionReader::section(const nlohmann::json* value, const std::string& name,
                                      Findings& findings) {
-  return SectionReader(document, "", findings).object(name);
+  if (value != nullptr && !value->is_object()) findings.wrong.push_back(name + " is not an object");
+  return SectionReader(value != nullptr ? *value : emptyObject(), name, findings);
 }
 
 const nlohmann::json* SectionReader::find(std::string_view field) const {

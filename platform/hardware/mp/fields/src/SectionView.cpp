@@ -10,11 +10,11 @@
 namespace hw {
 namespace {
 
-// Per section: the load last checked, and the document whose version of the section is in
-// force.
+// Per section: the value last checked, and the value in force (null: the section is absent).
 struct Accepted {
-  std::uint64_t checkedGeneration = 0;
-  std::shared_ptr<const nlohmann::json> document;
+  bool checked = false;
+  std::shared_ptr<const nlohmann::json> checkedValue;
+  std::shared_ptr<const nlohmann::json> value;
 };
 
 struct AcceptedSections {
@@ -27,29 +27,30 @@ AcceptedSections& acceptedSections() {
   return state;
 }
 
-// The document whose version of `name` is in force, checking the snapshot's version first
-// when this load was not checked yet.
+// The value of `name` in force, checking the snapshot's value first when it was not checked
+// yet (the loader gives the same pointer for as long as the section's value stays).
 std::shared_ptr<const nlohmann::json> inForce(Logger& logger, const std::string& name,
                                               SectionCheck check,
                                               const DescriptionSnapshot& snapshot) {
+  std::shared_ptr<const nlohmann::json> value = snapshot.section(name, logger);
   AcceptedSections& state = acceptedSections();
   std::lock_guard<std::mutex> lock(state.mutex);
   Accepted& accepted = state.sections[name];
-  if (accepted.document && accepted.checkedGeneration == snapshot.generation) {
-    return accepted.document;
-  }
+  if (accepted.checked && accepted.checkedValue == value) return accepted.value;
   Findings findings;
-  check(SectionReader::section(*snapshot.document, name, findings));
-  accepted.checkedGeneration = snapshot.generation;
-  ProblemReport::log(logger, snapshot.generation, findings.notes, "");
-  if (findings.wrong.empty() || !accepted.document) {
-    ProblemReport::log(logger, snapshot.generation, findings.wrong, "; the default applies");
-    accepted.document = snapshot.document;
+  check(SectionReader::section(value.get(), name, findings));
+  const bool firstCheck = !accepted.checked;
+  accepted.checked = true;
+  accepted.checkedValue = value;
+  ProblemReport::log(logger, snapshot.generation(), findings.notes, "");
+  if (findings.wrong.empty() || firstCheck) {
+    ProblemReport::log(logger, snapshot.generation(), findings.wrong, "; the default applies");
+    accepted.value = std::move(value);
   } else {
-    ProblemReport::log(logger, snapshot.generation, findings.wrong,
+    ProblemReport::log(logger, snapshot.generation(), findings.wrong,
                        "; the previous \"" + name + "\" section stays in force");
   }
-  return accepted.document;
+  return accepted.value;
 }
 
 }  // namespace
@@ -57,13 +58,13 @@ std::shared_ptr<const nlohmann::json> inForce(Logger& logger, const std::string&
 SectionView::SectionView(Logger& logger, const std::string& sectionName, SectionCheck check)
     : _logger(logger),
       _snapshot(HardwareDescription::current(logger)),
-      _document(inForce(logger, sectionName, check, _snapshot)),
-      _section(SectionReader::section(*_document, sectionName, _findings)) {}
+      _value(inForce(logger, sectionName, check, _snapshot)),
+      _section(SectionReader::section(_value.get(), sectionName, _findings)) {}
 
 SectionView::~SectionView() {
   try {
-    ProblemReport::log(_logger, _snapshot.generation, _findings.wrong, "");
-    ProblemReport::log(_logger, _snapshot.generation, _findings.notes, "");
+    ProblemReport::log(_logger, _snapshot.generation(), _findings.wrong, "");
+    ProblemReport::log(_logger, _snapshot.generation(), _findings.notes, "");
   } catch (...) {
     // Nothing may leave a destructor; a finding that cannot be logged is dropped.
   }

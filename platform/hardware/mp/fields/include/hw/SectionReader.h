@@ -30,8 +30,9 @@ class SectionReader {
   // A reader of `object` (an empty object when it is not a JSON object), named `path`.
   SectionReader(const nlohmann::json& object, std::string path, Findings& findings);
 
-  // The top-level section `name` of `document`; empty when absent.
-  static SectionReader section(const nlohmann::json& document, const std::string& name,
+  // A reader of the top-level section `name` whose value is `value`; empty when null (the
+  // section is absent).
+  static SectionReader section(const nlohmann::json* value, const std::string& name,
                                Findings& findings);
 
   // The field's value (in the document, not a copy), or null when the object does not have it.

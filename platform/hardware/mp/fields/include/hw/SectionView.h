@@ -1,7 +1,8 @@
 // SectionView: one look at a library's section of the hardware description in force.
 //
 // Constructing a view asks HardwareDescription::current(), which reloads the description when
-// its source changed. The first view of a section after each load runs the library's check,
+// its source changed, and then for the section, which is parsed only when its text changed. The
+// first view of each new value of the section (a new pointer) runs the library's check,
 // which reads the whole section as the library does: when it finds values of the wrong type,
 // they are logged (once per load, with the source name) and the section as it was last
 // accepted stays in force; a section that was never accepted before is used as it is, each
@@ -44,8 +45,8 @@ class SectionView {
  private:
   Logger& _logger;
   DescriptionSnapshot _snapshot;
-  // The document whose version of the section is in force (the snapshot's, or an earlier one).
-  std::shared_ptr<const nlohmann::json> _document;
+  // The value of the section in force (the snapshot's, or an earlier one; null: absent).
+  std::shared_ptr<const nlohmann::json> _value;
   Findings _findings;
   SectionReader _section;
 };
