@@ -81,9 +81,16 @@ struct Row {
   long walkReferences = 0;         // reference names the walk was answered
   long walked = 0;
   long indications = 0;
-  long maxRssKb = 0;
+  long loadRssKb = 0;  // peak resident size up to the end of the load
+  long maxRssKb = 0;   // over the whole size's run
   bool ok = false;
 };
+
+long peakRssKb() {
+  struct rusage usage {};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
 
 double since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -287,6 +294,7 @@ Row measure(const Size& size) {
   cimom::Scheduler scheduler(om);
   scheduler.start();
   row.load = since(start);
+  row.loadRssKb = peakRssKb();
 
   start = std::chrono::steady_clock::now();
   enumerateAll(om, row, countSize);
@@ -322,9 +330,7 @@ Row measure(const Size& size) {
     throw std::runtime_error("the floor's answers are not as many as the road's");
   }
 
-  struct rusage usage {};
-  getrusage(RUSAGE_SELF, &usage);
-  row.maxRssKb = usage.ru_maxrss;
+  row.maxRssKb = peakRssKb();
   om.unload();
   std::remove(description.c_str());
   std::remove((dir + "/log").c_str());
@@ -373,7 +379,7 @@ void printRow(const Row& r) {
   const double requests = r.enumerate + r.associations;
   std::printf(
       "%5d %6d %6ld %5.1f %4.0f%% %8.1f %9.1f %8.1f %6.2f %9.1f %8.1f %6.2f %7.1f %9.1f %9.1f "
-      "%7.1f %7.1f %7.1f %7.1f %6.1f\n",
+      "%7.1f %7.1f %7.1f %7.1f %6.1f %6.1f\n",
       r.controllers, r.disks, r.instances,
       r.instances > 0 ? static_cast<double>(r.properties) / r.instances : 0.0,
       r.instances > 0 ? 100.0 * r.associationInstances / r.instances : 0.0, r.load * 1e3,
@@ -381,7 +387,7 @@ void printRow(const Row& r) {
       r.floorWalk * 1e3, ratio(r.associations, r.floorWalk), r.quietRound * 1e3,
       r.changedRound * 1e3, r.changedRoundSubscribed * 1e3, us(requests) / r.controllers,
       us(r.quietRound) / r.controllers, us(r.changedRound) / r.disks,
-      us(r.changedRoundSubscribed) / r.disks, r.maxRssKb / 1024.0);
+      us(r.changedRoundSubscribed) / r.disks, r.loadRssKb / 1024.0, r.maxRssKb / 1024.0);
 }
 
 // A round's cost as a fixed part and a part per controller (or disk), from the line through
@@ -467,11 +473,13 @@ int main(int argc, char** argv) {
   std::printf(
       "assoc%%: share of the instances that are associations; efloor, wfloor: the floor's "
       "enumeration and walk (a trivial provider's answers of the same size and shape);\n"
-      "req/ctl: enumeration and association walk per controller\n\n");
-  std::printf("%5s %6s %6s %5s %5s %8s %9s %8s %6s %9s %8s %6s %7s %9s %9s %7s %7s %7s %7s %6s\n",
-              "ctls", "disks", "inst", "props", "assoc", "load", "enumerate", "efloor", "x/flr",
-              "walk", "wfloor", "x/flr", "quiet", "changed", "chg+sub", "req/ctl", "qt/ctl",
-              "chg/dsk", "sub/dsk", "maxMB");
+      "req/ctl: enumeration and association walk per controller; loadMB: peak resident size "
+      "up to the end of the load, maxMB: over the whole run\n\n");
+  std::printf(
+      "%5s %6s %6s %5s %5s %8s %9s %8s %6s %9s %8s %6s %7s %9s %9s %7s %7s %7s %7s %6s %6s\n",
+      "ctls", "disks", "inst", "props", "assoc", "load", "enumerate", "efloor", "x/flr", "walk",
+      "wfloor", "x/flr", "quiet", "changed", "chg+sub", "req/ctl", "qt/ctl", "chg/dsk", "sub/dsk",
+      "loadMB", "maxMB");
   std::vector<Row> rows;
   bool failed = false;
   for (const Size& size : sizes) {
