@@ -4,8 +4,11 @@
 
 #include "VeloraArrayFunctions.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace ZEL {
 
@@ -32,6 +35,34 @@ bool changed(std::uint32_t mask, std::uint32_t noCounterpart) {
 
 std::string number(std::uint64_t value) {
   return std::to_string(static_cast<unsigned long long>(value));
+}
+
+// Whether no two records of `list` are the same element (`same`). Records of one identity
+// share their identity hash, so only records with a shared hash are compared.
+template <class Record>
+bool holdsEachOnce(const std::vector<Record>& list, bool (Record::*same)(const Record&) const) {
+  std::vector<std::pair<std::size_t, std::size_t>> hashes;  // hash, position
+  hashes.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) hashes.emplace_back(list[i].identityHash(), i);
+  std::sort(hashes.begin(), hashes.end());
+  for (std::size_t first = 0; first < hashes.size(); ++first) {
+    for (std::size_t other = first + 1;
+         other < hashes.size() && hashes[other].first == hashes[first].first; ++other) {
+      if ((list[hashes[first].second].*same)(list[hashes[other].second])) return false;
+    }
+  }
+  return true;
+}
+
+// The change mask of `fresh`, the record at `place` of its list, against its counterpart in
+// `previous` (position in `index`). A list that holds each element once has that counterpart
+// at the same place when nothing moved, so the place is looked at first; otherwise the scan
+// alone finds the first counterpart.
+template <class Record>
+std::uint32_t compareAt(const Record& fresh, std::size_t place, const std::vector<Record>& previous,
+                        bool previousHoldsEachOnce, int& index) {
+  return previousHoldsEachOnce ? fresh.compare(previous, index, place)
+                               : fresh.compare(previous, index);
 }
 
 }  // namespace
@@ -77,9 +108,11 @@ void ControllerChangeDetection::compareEnclosures() {
     _logger.info("VL %s Added Enclosure: %s", _serialNumber.c_str(),
                  enclosure.getSerialNumber().c_str());
   }
-  for (const Enclosure& enclosure : current) {
+  const bool eachOnce = holdsEachOnce(previous, &Enclosure::sameEnclosure);
+  for (std::size_t place = 0; place < current.size(); ++place) {
+    const Enclosure& enclosure = current[place];
     int index = -1;
-    const std::uint32_t mask = enclosure.compare(previous, index);
+    const std::uint32_t mask = compareAt(enclosure, place, previous, eachOnce, index);
     if (changed(mask, Enclosure::kChangeNoCounterpart)) {
       _logger.info("VL %s Changed Enclosure : %s", _serialNumber.c_str(),
                    enclosure.getSerialNumber().c_str());
@@ -156,9 +189,11 @@ void ControllerChangeDetection::comparePhysicalDisks() {
     _logger.info("VL %s Added Physical Disk: %s", _serialNumber.c_str(),
                  disk.getSerialNumber().c_str());
   }
-  for (const PhysicalDisk& disk : current) {
+  const bool eachOnce = holdsEachOnce(previous, &PhysicalDisk::sameDisk);
+  for (std::size_t place = 0; place < current.size(); ++place) {
+    const PhysicalDisk& disk = current[place];
     int index = -1;
-    const std::uint32_t mask = disk.compare(previous, index);
+    const std::uint32_t mask = compareAt(disk, place, previous, eachOnce, index);
     if (changed(mask, PhysicalDisk::kChangeNoCounterpart)) {
       _logger.info("VL %s Changed Physical Disk: %s", _serialNumber.c_str(),
                    disk.getSerialNumber().c_str());
@@ -242,10 +277,11 @@ void ControllerChangeDetection::compareLogicalDisks(unsigned int count) {
     _logger.info("VL %s Added Logical Disk: %s", _serialNumber.c_str(),
                  disk.getSerialNumber().c_str());
   }
+  const bool eachOnce = holdsEachOnce(previous, &LogicalDisk::sameLogicalDisk);
   for (std::size_t m = 0; m < current.size(); ++m) {
     const LogicalDisk& disk = current[m];
     int index = -1;
-    const std::uint32_t mask = disk.compare(previous, index);
+    const std::uint32_t mask = compareAt(disk, m, previous, eachOnce, index);
     _logger.info("VL %s Logical Disk %d last physicals start: %d", _serialNumber.c_str(),
                  static_cast<int>(m), static_cast<int>(disk.getLastAllPhysicalDisks().size()));
     if (changed(mask, LogicalDisk::kChangeNoCounterpart)) {

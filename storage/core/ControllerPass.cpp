@@ -200,18 +200,16 @@ void ZELVeloraArrayProvider::_createAndRemove(const ZEL_VLArrayController& contr
 
 std::vector<CmpiCpp::CmpiObjectPath> ZELVeloraArrayProvider::_associationsToRemove(
     const WorkerChanges& changes) {
-  std::vector<CmpiCpp::CmpiObjectPath> associations =
-      associationsNaming(_collection, changes.instancesToRemove);
   std::vector<CmpiCpp::CmpiObjectPath> passiveSpares;
   for (const MemberExtentRecord& record : changes.passiveSpareRecords) {
     passiveSpares.push_back(record.extent->getPath());
   }
-  appendAll(associations, associationsNaming(_collection, passiveSpares, &isSpareToReplaced));
-  appendAll(associations,
-            associationsNaming(_collection, changes.dataExtentsLeaving, &isDataMembership));
-  appendAll(associations,
-            associationsNaming(_collection, changes.spareExtentsLeaving, &isSpareMembership));
-  return associations;
+  // One walk of the collection for the four look-ups, answered in this order.
+  return associationsNamingEach(_collection,
+                                {NamingQuery{&changes.instancesToRemove, nullptr},
+                                 NamingQuery{&passiveSpares, &isSpareToReplaced},
+                                 NamingQuery{&changes.dataExtentsLeaving, &isDataMembership},
+                                 NamingQuery{&changes.spareExtentsLeaving, &isSpareMembership}});
 }
 
 void ZELVeloraArrayProvider::_applyChanges(WorkerChanges& changes) {

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace ZEL {
 
@@ -228,6 +229,41 @@ void linkActiveSpares(const DriveLinks& d, const Disks& activeSpares) {
   }
 }
 
+void logMemberCounts(Logger& logger, int j, std::size_t previous, std::size_t current,
+                     std::size_t joined, std::size_t left) {
+  logger.info("previous physicals for logical %d: %d", j, count(previous));
+  logger.info("current physicals for logical %d: %d", j, count(current));
+  logger.info("new physicals for logical %d: %d", j, count(joined));
+  logger.info("removed physicals for logical %d: %d", j, count(left));
+}
+
+// Whether `previous` holds the disks at `positions` of `disks`, each at its place.
+bool inPlace(const Disks& previous, const Disks& disks, const std::vector<std::size_t>& positions) {
+  if (previous.size() != positions.size()) return false;
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    if (!previous[i].sameDisk(disks[positions[i]])) return false;
+  }
+  return true;
+}
+
+// Whether `drive`, the `j`-th current logical drive, kept the members of its snapshot, each at
+// its place, in a poll where no disk changed its configuration or spare state: then no disk
+// joined or left it (what memberChangesOf would find, logged the same way), and no member
+// record is copied to tell.
+bool membersStayed(Logger& logger, int j, const VeloraArrayLogicalDisk& drive,
+                   const ControllerChangeLists& lists) {
+  if (!lists.configChangedPhysicalDisks.empty() || !lists.spareStateChangedPhysicalDisks.empty()) {
+    return false;
+  }
+  const Disks* snapshot = snapshotMembers(drive, lists);
+  if (snapshot == nullptr) return false;
+  const Disks& disks = lists.physicalDisks();
+  const std::vector<std::size_t> positions = drive.memberPositions(disks);
+  if (!inPlace(*snapshot, disks, positions)) return false;
+  logMemberCounts(logger, j, snapshot->size(), positions.size(), 0, 0);
+  return true;
+}
+
 // The member lists of `drive`, the `j`-th current logical drive, and how they changed.
 MemberChanges memberChangesOf(Logger& logger, int j, const VeloraArrayLogicalDisk& drive,
                               const ControllerChangeLists& lists) {
@@ -236,12 +272,10 @@ MemberChanges memberChangesOf(Logger& logger, int j, const VeloraArrayLogicalDis
   members.snapshot = snapshotMembers(drive, lists);
   if (members.snapshot == nullptr) members.created = members.current;
   const Disks& previous = members.previous();
-  logger.info("previous physicals for logical %d: %d", j, count(previous.size()));
-  logger.info("current physicals for logical %d: %d", j, count(members.current.size()));
   findNewVLPhysicalDisks(previous, members.current, members.joined);
   findRemovedVLPhysicalDisks(previous, members.current, members.left);
-  logger.info("new physicals for logical %d: %d", j, count(members.joined.size()));
-  logger.info("removed physicals for logical %d: %d", j, count(members.left.size()));
+  logMemberCounts(logger, j, previous.size(), members.current.size(), members.joined.size(),
+                  members.left.size());
   for (const VeloraArrayPhysicalDisk& disk : lists.configChangedPhysicalDisks) {
     const int a = positionIn(disk, members.current);
     const int b = positionIn(disk, previous);
@@ -278,6 +312,7 @@ void ZELVeloraArrayProvider::_changeMembership(const ZEL_VLArrayController& cont
                                                const std::vector<StoragePoolRecord>& storagePools,
                                                int j, const VeloraArrayLogicalDisk& drive,
                                                WorkerChanges& changes) {
+  if (membersStayed(_logger, j, drive, lists)) return;
   const MemberChanges members = memberChangesOf(_logger, j, drive, lists);
   if (members.none()) return;
   DriveInstances found;

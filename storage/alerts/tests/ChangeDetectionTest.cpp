@@ -24,15 +24,23 @@ struct Hardware {
   std::string enclosure = R"("overallStatus": 2)";
   std::string members = "[0, 1]";
   bool withSecondDisk = true;
+  std::string serial2 = "D2";
+  bool secondDiskFirst = false;
+  std::string leadingDisk;  // a disk record listed before the others, when not empty
 
   std::string json() const {
-    std::string disks =
+    const std::string first =
         R"({"id": 0, "serialNumber": "D1", "enclosureBoxNumber": 1, "bay": 1, "configuration": 2, "supportsGasGauge": true, "paths": [{"port": "1I", "status": 2}], )" +
         disk1 + "}";
-    if (withSecondDisk) {
-      disks +=
-          R"(, {"id": 1, "serialNumber": "D2", "enclosureBoxNumber": 1, "bay": 2, "configuration": 2, "supportsGasGauge": true, "paths": [{"port": "1I", "status": 2}], )" +
-          disk2 + "}";
+    const std::string second =
+        R"({"id": 1, "serialNumber": ")" + serial2 +
+        R"(", "enclosureBoxNumber": 1, "bay": 2, "configuration": 2, "supportsGasGauge": true, "paths": [{"port": "1I", "status": 2}], )" +
+        disk2 + "}";
+    std::string disks = leadingDisk.empty() ? std::string() : leadingDisk + ", ";
+    if (!withSecondDisk) {
+      disks += first;
+    } else {
+      disks += secondDiskFirst ? second + ", " + first : first + ", " + second;
     }
     return R"({"storage": {"controllers": [{"data": {)" + data + R"(}, "physicalDisks": [)" +
            disks +
@@ -327,6 +335,104 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {}}),
     [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+
+// Lists whose records moved, or that hold one element twice: each fresh record is compared
+// with the first record of its identity in the last list, wherever that stands (a second
+// record of one disk is compared with the first, bay, paths and tolerance included).
+struct ListOrderCase {
+  const char* name;
+  void (*before)(Hardware& hardware);
+  void (*after)(Hardware& hardware);
+  std::vector<std::string> lines;
+};
+
+std::ostream& operator<<(std::ostream& out, const ListOrderCase& c) {
+  return out << c.name;
+}
+
+class ListOrderTest : public ChangeDetectionTest,
+                      public testing::WithParamInterface<ListOrderCase> {};
+
+TEST_P(ListOrderTest, EachFreshRecordIsComparedWithTheFirstOfItsIdentity) {
+  Hardware hardware;
+  GetParam().before(hardware);
+  start(hardware, false);
+  performWork();
+  Hardware edited;
+  GetParam().after(edited);
+  load(edited.json());
+  const std::string log = performWork();
+  EXPECT_EQ(changeLines(log), GetParam().lines) << log;
+  const std::string again = performWork();
+  EXPECT_EQ(changeLines(again), std::vector<std::string>()) << again;
+}
+
+const char* const kSecondEnclosureOnBoxOne =
+    R"(}, {"serialNumber": "E2", "enclosureBoxNumber": 1, "overallStatus": 2)";
+const char* const kSecondDriveNamedL1 =
+    R"(}, {"serialNumber": "L1", "logicalVolumeNumber": 1, "status": 2, "dataDriveIds": [1])";
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, ListOrderTest,
+    testing::Values(
+        ListOrderCase{"DisksSwapPlaces",
+                      [](Hardware&) {},
+                      [](Hardware& h) {
+                        h.secondDiskFirst = true;
+                        h.disk2 = R"("status": 3)";
+                      },
+                      {"VL PSN1 Changed Physical Disk: D2",
+                       "VL Physical Disk Status Change Old: OK (1), New: Failed (3)"}},
+        ListOrderCase{
+            "ADiskAddedInFrontShiftsTheOthers",
+            [](Hardware&) {},
+            [](Hardware& h) {
+              h.leadingDisk =
+                  R"({"id": 2, "serialNumber": "D3", "enclosureBoxNumber": 1, "bay": 3, "configuration": 2, "status": 1})";
+              h.disk2 = R"("status": 3)";
+            },
+            {"VL PSN1 Added Physical Disk: D3", "VL PSN1 Changed Physical Disk: D2",
+             "VL Physical Disk Status Change Old: OK (1), New: Failed (3)"}},
+        ListOrderCase{
+            "ADiskListedTwiceIsComparedWithItsFirstRecordTwice",
+            [](Hardware& h) {
+              h.serial2 = "D1";
+              h.disk1 = R"("status": 3)";
+            },
+            [](Hardware& h) { h.serial2 = "D1"; },
+            {"VL PSN1 Changed Physical Disk: D1",
+             "VL Physical Disk Status Change Old: Failed (3), New: OK (1)",
+             "VL PSN1 Changed Physical Disk: D1", "VL Physical Disk Bay Change Old: 1, New: 2",
+             "VL Physical Disk Status Change Old: Failed (3), New: OK (1)"}},
+        ListOrderCase{
+            "ADiskListedTwiceLooksPastItsSecondRecord",
+            [](Hardware& h) {
+              h.serial2 = "D1";
+              h.disk2 = R"("status": 3)";
+            },
+            [](Hardware& h) { h.serial2 = "D1"; },
+            {"VL PSN1 Changed Physical Disk: D1", "VL Physical Disk Bay Change Old: 1, New: 2"}},
+        ListOrderCase{
+            "AnEnclosureListedTwiceIsComparedWithItsFirstRecordTwice",
+            [](Hardware& h) {
+              h.enclosure = std::string(R"("overallStatus": 2, "fanStatus": "0x8003")") +
+                            kSecondEnclosureOnBoxOne;
+            },
+            [](Hardware& h) { h.enclosure += kSecondEnclosureOnBoxOne; },
+            {"VL PSN1 Changed Enclosure : E1",
+             "VL Enclosure Fan Status Change Old: Failed (32771), New: OK (32769)",
+             "VL PSN1 Changed Enclosure : E2", "VL Enclosure Path Change Old: Port 1I, New: ",
+             "VL Enclosure Fan Status Change Old: Failed (32771), New: OK (32769)"}},
+        ListOrderCase{
+            "ALogicalDriveListedTwiceIsComparedWithItsFirstRecordTwice",
+            [](Hardware& h) { h.logical = std::string(R"("status": 4)") + kSecondDriveNamedL1; },
+            [](Hardware& h) { h.logical += kSecondDriveNamedL1; },
+            {"VL PSN1 Changed Logical Disk: L1",
+             "VL Logical Disk Status Change Old: Unavailable (4), New: OK (2)",
+             "VL PSN1 Changed Logical Disk: L1",
+             "VL Logical Disk Tolerance Change Old: RAID 1 (2), New: RAID 0 (1)",
+             "VL Logical Disk Status Change Old: Unavailable (4), New: OK (2)"}}),
+    [](const testing::TestParamInfo<ListOrderCase>& info) { return std::string(info.param.name); });
 
 Hardware badAtStart() {
   Hardware hardware;

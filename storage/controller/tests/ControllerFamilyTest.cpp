@@ -317,6 +317,52 @@ TEST_F(ControllerFamilyTest, AnAssociationIsListedOnceForEachElementItNames) {
   EXPECT_EQ(std::count(classes.begin(), classes.end(), ThreeWayLink::kClass), 0);
 }
 
+bool isFirmwareLink(CmpiManagedInstance& instance) {
+  return instance.getClassName().str() == "ZEL_VLFirmwareArraySystem";
+}
+
+bool isThreeWayLink(CmpiManagedInstance& instance) {
+  return instance.getClassName().str() == ThreeWayLink::kClass;
+}
+
+// Several look-ups in one walk answer what each answers alone, one after the other, with the
+// class filter of each and nothing for one without elements.
+TEST_F(ControllerFamilyTest, SeveralLookUpsInOneWalkAnswerInTheirOrder) {
+  addBoth();
+  collection().createInstance(new ThreeWayLink({first.arraySystem, first.package, first.firmware}));
+  const std::vector<CmpiCpp::CmpiObjectPath> both = {second.firmware->getPath(),
+                                                     first.firmware->getPath()};
+  const std::vector<CmpiCpp::CmpiObjectPath> none;
+  const std::vector<CmpiCpp::CmpiObjectPath> system = {first.arraySystem->getPath()};
+  const std::vector<ZEL::NamingQuery> queries = {
+      {&both, &isFirmwareLink}, {&none, nullptr}, {&system, nullptr}, {&both, &isThreeWayLink}};
+  std::vector<CmpiCpp::CmpiObjectPath> alone;
+  for (const ZEL::NamingQuery& query : queries) {
+    const std::vector<CmpiCpp::CmpiObjectPath> answer =
+        query.isOfClass == nullptr
+            ? ZEL::associationsNaming(collection(), *query.elements)
+            : ZEL::associationsNaming(collection(), *query.elements, query.isOfClass);
+    alone.insert(alone.end(), answer.begin(), answer.end());
+  }
+  const std::vector<CmpiCpp::CmpiObjectPath> together =
+      ZEL::associationsNamingEach(collection(), queries);
+  EXPECT_EQ(classesOf(together),
+            (Names{"ZEL_VLFirmwareArraySystem", "ZEL_VLFirmwareArraySystem",
+                   "ZEL_VLComputerSystemArraySystem", "ZEL_VLPhysicalPackageArraySystem",
+                   "ZEL_VLFirmwareArraySystem", "ZEL_VLArraySystemFirmware",
+                   "ZEL_VLArraySystemPortController", "ZEL_VLArraySystemArrayController",
+                   "ZEL_VLArraySystemDAPort", "ZEL_VLArraySystemSCSIProtocolEndpoint",
+                   "ZEL_VLArraySystemSCSIProtocolController", ThreeWayLink::kClass,
+                   ThreeWayLink::kClass}));
+  ASSERT_EQ(together.size(), alone.size());
+  for (std::size_t i = 0; i < together.size(); ++i) {
+    EXPECT_EQ(together[i].str(), alone[i].str()) << i;
+  }
+  EXPECT_TRUE(
+      ZEL::associationsNamingEach(collection(), {{&none, nullptr}, {&none, &isFirmwareLink}})
+          .empty());
+}
+
 TEST_F(ControllerFamilyTest, AnElementNoLongerHeldChangesNothing) {
   addBoth();
   const CmpiCpp::CmpiObjectPath product = first.product->getPath();

@@ -33,6 +33,17 @@ std::vector<CmpiCpp::CmpiObjectPath> associationsNaming(
     CmpiManagedInstanceCollection& collection, const std::vector<CmpiCpp::CmpiObjectPath>& elements,
     bool (*isOfClass)(CmpiManagedInstance& instance));
 
+// One look-up of the walk below: the elements, and the associations it keeps (null: all).
+struct NamingQuery {
+  const std::vector<CmpiCpp::CmpiObjectPath>* elements;
+  bool (*isOfClass)(CmpiManagedInstance& instance);
+};
+
+// The answers of associationsNaming for each of `queries`, one query's after the other's, from
+// one walk of the collection (a query without elements answers nothing). Changes nothing.
+std::vector<CmpiCpp::CmpiObjectPath> associationsNamingEach(
+    CmpiManagedInstanceCollection& collection, const std::vector<NamingQuery>& queries);
+
 // Whether `instance` is an association that names one of `elements`.
 bool namesAny(CmpiManagedInstance& instance, const std::vector<CmpiCpp::CmpiObjectPath>& elements);
 

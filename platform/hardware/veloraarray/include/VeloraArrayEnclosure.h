@@ -11,6 +11,7 @@
 #include "VeloraArrayEnums.h"
 #include "VeloraArrayPhysicalPath.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -76,6 +77,14 @@ class VeloraArrayEnclosure {
   // Without a counterpart: kChangeNoCounterpart and index -1. compareExtraBits of this
   // record is added last.
   std::uint32_t compare(const std::vector<VeloraArrayEnclosure>& previous, int& index) const;
+  // The same answer, looking at `previous[place]` before the scan: equal to compare(previous,
+  // index) whenever no two records of `previous` are the same enclosure (a caller that cannot
+  // tell uses the form above). A list compared with the list it came from, each record at its
+  // own place, takes one look per record.
+  std::uint32_t compare(const std::vector<VeloraArrayEnclosure>& previous, int& index,
+                        std::size_t place) const;
+  // A hash of the identity above: two records that are the same enclosure have the same hash.
+  std::size_t identityHash() const;
 
   // Texts of the codes, for log lines.
   static std::string OverallStatusToStr(int status);
@@ -84,6 +93,9 @@ class VeloraArrayEnclosure {
   static std::string TempSensorStatusToStr(int status);
 
  private:
+  // The change mask against previous[index], or the one of no counterpart when index is -1.
+  std::uint32_t changesAgainst(const std::vector<VeloraArrayEnclosure>& previous, int index) const;
+
   Values _values;
   std::vector<VeloraArrayPhysicalPath> _lastPaths;
 };

@@ -13,6 +13,7 @@
 #include "VeloraArrayEnums.h"
 #include "VeloraArrayPhysicalDisk.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -78,6 +79,8 @@ class VeloraArrayLogicalDisk {
   // The disks of `disks` whose identifier is in either member list, in the order of `disks`.
   std::vector<VeloraArrayPhysicalDisk> logicalToAllPhysicals(
       const std::vector<VeloraArrayPhysicalDisk>& disks) const;
+  // The positions in `disks` of the same disks, in the same order: no record is copied.
+  std::vector<std::size_t> memberPositions(const std::vector<VeloraArrayPhysicalDisk>& disks) const;
   // The member disks the system stored in this record.
   std::vector<VeloraArrayPhysicalDisk> getLastAllPhysicalDisks() const { return _lastMembers; }
   // The same list, read where it lies (valid while the record lives and is not changed).
@@ -91,6 +94,14 @@ class VeloraArrayLogicalDisk {
   // position goes into `index`; without a counterpart kChangeNoCounterpart and index -1.
   // compareExtraBits of this record is added last.
   std::uint32_t compare(const std::vector<VeloraArrayLogicalDisk>& previous, int& index) const;
+  // The same answer, looking at `previous[place]` before the scan: equal to compare(previous,
+  // index) whenever no two records of `previous` are the same drive (a caller that cannot
+  // tell uses the form above). A list compared with the list it came from, each record at its
+  // own place, takes one look per record.
+  std::uint32_t compare(const std::vector<VeloraArrayLogicalDisk>& previous, int& index,
+                        std::size_t place) const;
+  // A hash of the identity above: two records that are the same drive have the same hash.
+  std::size_t identityHash() const;
 
   // Texts of the codes, for log lines and descriptions.
   static std::string statusToStr(const VeloraArrayLogicalDiskStatusEnum& status);
@@ -103,6 +114,10 @@ class VeloraArrayLogicalDisk {
   std::vector<int> spareDriveIds;
 
  private:
+  // The change mask against previous[index], or the one of no counterpart when index is -1.
+  std::uint32_t changesAgainst(const std::vector<VeloraArrayLogicalDisk>& previous,
+                               int index) const;
+
   Values _values;
   std::vector<VeloraArrayPhysicalDisk> _lastMembers;
 };

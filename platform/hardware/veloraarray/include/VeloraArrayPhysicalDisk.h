@@ -14,6 +14,7 @@
 #include "VeloraArrayEnums.h"
 #include "VeloraArrayPhysicalPath.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -124,6 +125,14 @@ class VeloraArrayPhysicalDisk {
   // Without a counterpart: kChangeNoCounterpart and index -1. compareExtraBits of this
   // record is added last.
   std::uint32_t compare(const std::vector<VeloraArrayPhysicalDisk>& previous, int& index) const;
+  // The same answer, looking at `previous[place]` before the scan: equal to compare(previous,
+  // index) whenever no two records of `previous` are the same disk (a caller that cannot tell
+  // uses the form above). A list compared with the list it came from, each record at its own
+  // place, takes one look per record.
+  std::uint32_t compare(const std::vector<VeloraArrayPhysicalDisk>& previous, int& index,
+                        std::size_t place) const;
+  // A hash of the identity above: two records that are the same disk have the same hash.
+  std::size_t identityHash() const;
 
   // Texts of the codes, for log lines and descriptions.
   static std::string diskStatusToStr(int status);
@@ -133,6 +142,10 @@ class VeloraArrayPhysicalDisk {
   static std::string diskConfigToStr(int configuration);
 
  private:
+  // The change mask against previous[index], or the one of no counterpart when index is -1.
+  std::uint32_t changesAgainst(const std::vector<VeloraArrayPhysicalDisk>& previous,
+                               int index) const;
+
   Values _values;
   std::vector<VeloraArrayPhysicalPath> _lastPaths;
 };

@@ -3,6 +3,8 @@
 #include "ElementLists.h"
 #include "EnumTexts.h"
 
+#include <functional>
+#include <string>
 #include <utility>
 
 constexpr std::uint32_t VeloraArrayEnclosure::kChangeNoCounterpart;
@@ -12,6 +14,25 @@ constexpr std::uint32_t VeloraArrayEnclosure::kChangeTempSensorStatus;
 constexpr std::uint32_t VeloraArrayEnclosure::kChangeBoxNumber;
 constexpr std::uint32_t VeloraArrayEnclosure::kChangeEnclosureBoxNumber;
 constexpr std::uint32_t VeloraArrayEnclosure::kChangePaths;
+
+namespace {
+
+// The kinds of identity, mixed into the identity hash.
+constexpr std::size_t kKeyIdentity = 1;
+constexpr std::size_t kBoxIdentity = 2;
+// Where the kind goes in the hash: into the top bits, which a string hash fills as often as
+// the others.
+constexpr unsigned kTagShift = sizeof(std::size_t) * 8 - 2;
+
+std::size_t tagged(std::size_t tag, std::size_t hash) {
+  return hash ^ (tag << kTagShift);
+}
+
+bool sameRecord(const VeloraArrayEnclosure& a, const VeloraArrayEnclosure& b) {
+  return a.sameEnclosure(b);
+}
+
+}  // namespace
 
 VeloraArrayEnclosure::VeloraArrayEnclosure(const Values& values) : _values(values) {}
 
@@ -24,12 +45,27 @@ bool VeloraArrayEnclosure::sameEnclosure(const VeloraArrayEnclosure& other) cons
   return _values.enclosureBoxNumber == other._values.enclosureBoxNumber;
 }
 
+std::size_t VeloraArrayEnclosure::identityHash() const {
+  if (!_values.key.empty()) return tagged(kKeyIdentity, std::hash<std::string>{}(_values.key));
+  return tagged(kBoxIdentity, std::hash<unsigned>{}(_values.enclosureBoxNumber));
+}
+
 std::uint32_t VeloraArrayEnclosure::compare(const std::vector<VeloraArrayEnclosure>& previous,
                                             int& index) const {
-  index = element_lists::positionOf(
-      *this, previous, [](const VeloraArrayEnclosure& a, const VeloraArrayEnclosure& b) {
-        return a.sameEnclosure(b);
-      });
+  index = element_lists::positionOf(*this, previous, sameRecord);
+  return changesAgainst(previous, index);
+}
+
+std::uint32_t VeloraArrayEnclosure::compare(const std::vector<VeloraArrayEnclosure>& previous,
+                                            int& index, std::size_t place) const {
+  index = place < previous.size() && sameEnclosure(previous[place])
+              ? static_cast<int>(place)
+              : element_lists::positionOf(*this, previous, sameRecord);
+  return changesAgainst(previous, index);
+}
+
+std::uint32_t VeloraArrayEnclosure::changesAgainst(
+    const std::vector<VeloraArrayEnclosure>& previous, int index) const {
   if (index < 0) return kChangeNoCounterpart | _values.compareExtraBits;
   const VeloraArrayEnclosure& last = previous[static_cast<std::size_t>(index)];
   const Values& old = last._values;

@@ -4,6 +4,7 @@
 #include "EnumTexts.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 constexpr std::uint32_t VeloraArrayLogicalDisk::kChangeNoCounterpart;
@@ -11,6 +12,29 @@ constexpr std::uint32_t VeloraArrayLogicalDisk::kChangeTotalBlocks;
 constexpr std::uint32_t VeloraArrayLogicalDisk::kChangeDriveLabel;
 constexpr std::uint32_t VeloraArrayLogicalDisk::kChangeTolerance;
 constexpr std::uint32_t VeloraArrayLogicalDisk::kChangeStatus;
+
+namespace {
+
+// The kinds of identity, mixed into the identity hash.
+constexpr std::size_t kKeyIdentity = 1;
+constexpr std::size_t kSerialIdentity = 2;
+// Where the kind goes in the hash: into the top bits, which a string hash fills as often as
+// the others.
+constexpr unsigned kTagShift = sizeof(std::size_t) * 8 - 2;
+
+std::size_t tagged(std::size_t tag, std::size_t hash) {
+  return hash ^ (tag << kTagShift);
+}
+
+std::size_t textHash(const std::string& text) {
+  return std::hash<std::string>{}(text);
+}
+
+bool sameDrive(const VeloraArrayLogicalDisk& a, const VeloraArrayLogicalDisk& b) {
+  return a.sameLogicalDisk(b);
+}
+
+}  // namespace
 
 VeloraArrayLogicalDisk::VeloraArrayLogicalDisk(const Values& values, std::vector<int> dataDrives,
                                                std::vector<int> spareDrives)
@@ -21,16 +45,25 @@ int VeloraArrayLogicalDisk::getReplacedDiskID(int spareDiskId) const {
   return it == _values.replacedDiskIds.end() ? -1 : it->second;
 }
 
+std::vector<std::size_t> VeloraArrayLogicalDisk::memberPositions(
+    const std::vector<VeloraArrayPhysicalDisk>& disks) const {
+  // One sorted list of both member lists: a look-up per disk, not a walk of the lists.
+  std::vector<int> ids(dataDriveIds);
+  ids.insert(ids.end(), spareDriveIds.begin(), spareDriveIds.end());
+  std::sort(ids.begin(), ids.end());
+  std::vector<std::size_t> positions;
+  for (std::size_t i = 0; i < disks.size(); ++i) {
+    if (std::binary_search(ids.begin(), ids.end(), disks[i].getId())) positions.push_back(i);
+  }
+  return positions;
+}
+
 std::vector<VeloraArrayPhysicalDisk> VeloraArrayLogicalDisk::logicalToAllPhysicals(
     const std::vector<VeloraArrayPhysicalDisk>& disks) const {
-  const auto isMember = [this](int id) {
-    return std::find(dataDriveIds.begin(), dataDriveIds.end(), id) != dataDriveIds.end() ||
-           std::find(spareDriveIds.begin(), spareDriveIds.end(), id) != spareDriveIds.end();
-  };
+  const std::vector<std::size_t> positions = memberPositions(disks);
   std::vector<VeloraArrayPhysicalDisk> members;
-  for (const VeloraArrayPhysicalDisk& disk : disks) {
-    if (isMember(disk.getId())) members.push_back(disk);
-  }
+  members.reserve(positions.size());
+  for (std::size_t position : positions) members.push_back(disks[position]);
   return members;
 }
 
@@ -43,12 +76,27 @@ bool VeloraArrayLogicalDisk::sameLogicalDisk(const VeloraArrayLogicalDisk& other
   return _values.serialNumber == other._values.serialNumber;
 }
 
+std::size_t VeloraArrayLogicalDisk::identityHash() const {
+  if (!_values.key.empty()) return tagged(kKeyIdentity, textHash(_values.key));
+  return tagged(kSerialIdentity, textHash(_values.serialNumber));
+}
+
 std::uint32_t VeloraArrayLogicalDisk::compare(const std::vector<VeloraArrayLogicalDisk>& previous,
                                               int& index) const {
-  index = element_lists::positionOf(
-      *this, previous, [](const VeloraArrayLogicalDisk& a, const VeloraArrayLogicalDisk& b) {
-        return a.sameLogicalDisk(b);
-      });
+  index = element_lists::positionOf(*this, previous, sameDrive);
+  return changesAgainst(previous, index);
+}
+
+std::uint32_t VeloraArrayLogicalDisk::compare(const std::vector<VeloraArrayLogicalDisk>& previous,
+                                              int& index, std::size_t place) const {
+  index = place < previous.size() && sameLogicalDisk(previous[place])
+              ? static_cast<int>(place)
+              : element_lists::positionOf(*this, previous, sameDrive);
+  return changesAgainst(previous, index);
+}
+
+std::uint32_t VeloraArrayLogicalDisk::changesAgainst(
+    const std::vector<VeloraArrayLogicalDisk>& previous, int index) const {
   if (index < 0) return kChangeNoCounterpart | _values.compareExtraBits;
   const Values& old = previous[static_cast<std::size_t>(index)]._values;
   std::uint32_t mask = 0;

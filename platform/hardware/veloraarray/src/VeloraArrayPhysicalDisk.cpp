@@ -3,6 +3,8 @@
 #include "ElementLists.h"
 #include "EnumTexts.h"
 
+#include <functional>
+#include <string>
 #include <utility>
 
 constexpr std::uint32_t VeloraArrayPhysicalDisk::kChangeNoCounterpart;
@@ -15,6 +17,32 @@ constexpr std::uint32_t VeloraArrayPhysicalDisk::kChangeRemainingBlocks;
 constexpr std::uint32_t VeloraArrayPhysicalDisk::kChangeActiveSpare;
 constexpr std::uint32_t VeloraArrayPhysicalDisk::kChangePaths;
 constexpr std::uint32_t VeloraArrayPhysicalDisk::kChangeSSDWearStatus;
+
+namespace {
+
+// The kinds of identity, mixed into the identity hash.
+constexpr std::size_t kKeyIdentity = 1;
+constexpr std::size_t kSerialIdentity = 2;
+constexpr std::size_t kPlaceIdentity = 3;
+// Where the kind goes in the hash: into the top bits, which a string hash fills as often as
+// the others.
+constexpr unsigned kTagShift = sizeof(std::size_t) * 8 - 2;
+// The bits of the bay in the place that the hash of a disk without serial number reads.
+constexpr unsigned kBayBits = 32;
+
+std::size_t tagged(std::size_t tag, std::size_t hash) {
+  return hash ^ (tag << kTagShift);
+}
+
+std::size_t textHash(const std::string& text) {
+  return std::hash<std::string>{}(text);
+}
+
+bool sameRecord(const VeloraArrayPhysicalDisk& a, const VeloraArrayPhysicalDisk& b) {
+  return a.sameDisk(b);
+}
+
+}  // namespace
 
 VeloraArrayPhysicalDisk::VeloraArrayPhysicalDisk(const Values& values) : _values(values) {}
 
@@ -31,12 +59,33 @@ bool VeloraArrayPhysicalDisk::sameDisk(const VeloraArrayPhysicalDisk& other) con
          _values.bay == other._values.bay;
 }
 
+std::size_t VeloraArrayPhysicalDisk::identityHash() const {
+  if (!_values.key.empty()) return tagged(kKeyIdentity, textHash(_values.key));
+  if (element_lists::holdsSerialNumber(_values.serialNumber)) {
+    return tagged(kSerialIdentity, textHash(_values.serialNumber));
+  }
+  const std::uint64_t place =
+      (std::uint64_t{static_cast<std::uint32_t>(_values.enclosureBoxNumber)} << kBayBits) |
+      static_cast<std::uint32_t>(_values.bay);
+  return tagged(kPlaceIdentity, std::hash<std::uint64_t>{}(place));
+}
+
 std::uint32_t VeloraArrayPhysicalDisk::compare(const std::vector<VeloraArrayPhysicalDisk>& previous,
                                                int& index) const {
-  index = element_lists::positionOf(
-      *this, previous, [](const VeloraArrayPhysicalDisk& a, const VeloraArrayPhysicalDisk& b) {
-        return a.sameDisk(b);
-      });
+  index = element_lists::positionOf(*this, previous, sameRecord);
+  return changesAgainst(previous, index);
+}
+
+std::uint32_t VeloraArrayPhysicalDisk::compare(const std::vector<VeloraArrayPhysicalDisk>& previous,
+                                               int& index, std::size_t place) const {
+  index = place < previous.size() && sameDisk(previous[place])
+              ? static_cast<int>(place)
+              : element_lists::positionOf(*this, previous, sameRecord);
+  return changesAgainst(previous, index);
+}
+
+std::uint32_t VeloraArrayPhysicalDisk::changesAgainst(
+    const std::vector<VeloraArrayPhysicalDisk>& previous, int index) const {
   if (index < 0) return kChangeNoCounterpart | _values.compareExtraBits;
   const VeloraArrayPhysicalDisk& last = previous[static_cast<std::size_t>(index)];
   const Values& old = last._values;
