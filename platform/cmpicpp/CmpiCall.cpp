@@ -13,10 +13,16 @@ void check(const CMPIStatus& status) {
   if (status.rc != CMPI_RC_OK) throw CmpiStatus(status.rc, text(status.msg));
 }
 
+const char* chars(const CMPIString* string) {
+  if (string == nullptr || string->ft == nullptr || string->ft->getCharPtr == nullptr) {
+    return nullptr;
+  }
+  return string->ft->getCharPtr(string, nullptr);
+}
+
 std::string text(const CMPIString* string) {
-  if (string == nullptr || string->ft == nullptr || string->ft->getCharPtr == nullptr) return "";
-  const char* chars = string->ft->getCharPtr(string, nullptr);
-  return chars != nullptr ? chars : "";
+  const char* characters = chars(string);
+  return characters != nullptr ? characters : "";
 }
 
 }  // namespace detail

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace CmpiCpp {
 
@@ -39,14 +40,20 @@ bool isString(CMPIType type) {
   return type == CMPI_string || type == CMPI_chars;
 }
 
-// "\"" + text with '"' and '\' escaped + "\"".
-std::string quoted(const std::string& text) {
-  std::string result = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') result += '\\';
-    result += c;
+// Appends "\"" + text with '"' and '\' escaped + "\"".
+void appendQuoted(std::string_view text, std::string& out) {
+  out += '"';
+  for (const char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
   }
-  return result + "\"";
+  out += '"';
+}
+
+std::string quoted(const std::string& text) {
+  std::string result;
+  appendQuoted(text, result);
+  return result;
 }
 
 std::string keyValueText(const CmpiData& value) {
@@ -314,19 +321,50 @@ bool CmpiObjectPath::operator==(const CmpiObjectPath& other) const {
 }
 
 std::string CmpiObjectPath::str() const {
-  if (empty()) return "";
   std::string text;
-  const std::string host = getHost().str();
-  if (!host.empty()) text += "//" + host + "/";
-  const std::string nameSpace = getNameSpace().str();
-  if (!nameSpace.empty()) text += nameSpace + ":";
-  text += getClassName().str();
-  const unsigned count = getKeyCount();
-  for (unsigned i = 0; i < count; ++i) {
-    const std::pair<CmpiName, CmpiData> key = getKeyAt(i);
-    text += (i == 0 ? "." : ",") + key.first.str() + "=" + keyValueText(key.second);
-  }
+  appendText(_path, text);
   return text;
+}
+
+// Writes the text of `path` at the end of `out`, in one buffer: a path's text is made for a log
+// line of every request, so its keys are read straight from the broker, without a copy of
+// their names or values.
+void CmpiObjectPath::appendText(const CMPIObjectPath* path, std::string& out) {
+  if (path == nullptr) return;
+  const CmpiObjectPath borrowed = borrow(path);
+  const CmpiName host = borrowed.getHost();
+  if (!host.empty()) out.append("//").append(host.str()).append("/");
+  const CmpiName nameSpace = borrowed.getNameSpace();
+  if (!nameSpace.empty()) out.append(nameSpace.str()).append(":");
+  out.append(borrowed.getClassName().str());
+  const unsigned count = borrowed.getKeyCount();
+  for (unsigned i = 0; i < count; ++i) {
+    CMPIStatus rc = detail::okStatus();
+    CMPIString* name = nullptr;
+    const CMPIData data =
+        detail::call(path, &CMPIObjectPathFT::getKeyAt, "CMPIObjectPathFT.getKeyAt", i, &name, &rc);
+    detail::check(rc);
+    out += i == 0 ? '.' : ',';
+    const char* nameChars = detail::chars(name);
+    if (nameChars != nullptr) out.append(nameChars);
+    out += '=';
+    appendKeyValue(data, out);
+  }
+}
+
+void CmpiObjectPath::appendKeyValue(const CMPIData& data, std::string& out) {
+  const bool null = (data.state & (CMPI_nullValue | CMPI_notFound)) != 0;
+  if (!null && (data.type == CMPI_string || data.type == CMPI_chars)) {
+    const char* text =
+        data.type == CMPI_string ? detail::chars(data.value.string) : data.value.chars;
+    appendQuoted(text != nullptr ? std::string_view(text) : std::string_view(), out);
+  } else if (!null && data.type == CMPI_ref) {
+    std::string reference;
+    appendText(data.value.ref, reference);
+    appendQuoted(reference, out);
+  } else {
+    out.append(keyValueText(CmpiData(data)));
+  }
 }
 
 CmpiObjectPath makeCmpiObjectPath(const CmpiBroker&) {

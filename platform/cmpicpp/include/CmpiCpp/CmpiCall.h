@@ -33,6 +33,9 @@ void check(const CMPIStatus& status);
 
 // The text of a CMPIString; "" for a null string or a string without text.
 std::string text(const CMPIString* string);
+// The characters of a CMPIString, valid while it lives; null for a null string or one
+// without text.
+const char* chars(const CMPIString* string);
 
 // The function `member` of `table`, which must exist.
 template <class Table, class Fn>

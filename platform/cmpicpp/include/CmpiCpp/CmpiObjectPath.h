@@ -130,6 +130,9 @@ class CmpiObjectPath {
   CMPIObjectPath* writable();
   void setKey(const CmpiName& name, const detail::TypedValue& value);
   void reset() noexcept;
+  // str() of `path` and of one key value, written at the end of `out`.
+  static void appendText(const CMPIObjectPath* path, std::string& out);
+  static void appendKeyValue(const CMPIData& data, std::string& out);
 
   CMPIObjectPath* _path = nullptr;
   Owner* _owner = nullptr;  // null for borrowed and empty paths
