@@ -43,10 +43,7 @@ CmpiCpp::CmpiObjectPath KXVC_VLStorageExtent::getPath() {
 }
 
 int KXVC_VLStorageExtent::_getPhysicalDisk(VeloraArrayPhysicalDisk& disk) const {
-  const std::vector<VeloraArrayPhysicalDisk> disks = controller()->getAllPhysicalDisks();
-  if (_physicalDiskIndex >= disks.size()) return -1;
-  disk = disks[_physicalDiskIndex];
-  return 0;
+  return controller()->getPhysicalDiskAt(_physicalDiskIndex, disk) ? 0 : -1;
 }
 
 void KXVC_VLStorageExtent::_setDeviceID() {

@@ -46,21 +46,11 @@ CmpiCpp::CmpiObjectPath KXVC_VLStorageVolume::getPath() {
 }
 
 int KXVC_VLStorageVolume::_getLogicalDisk(VeloraArrayLogicalDisk& drive) const {
-  const std::vector<VeloraArrayLogicalDisk> drives = controller()->getAllLogicalDisks();
-  if (_logicalDiskIndex >= drives.size()) return -1;
-  drive = drives[_logicalDiskIndex];
-  return 0;
+  return controller()->getLogicalDiskAt(_logicalDiskIndex, drive) ? 0 : -1;
 }
 
 void KXVC_VLStorageVolume::_findPhysicalDiskIndex(int diskId, int& position) const {
-  const std::vector<VeloraArrayPhysicalDisk> disks = controller()->getAllPhysicalDisks();
-  position = -1;
-  for (std::size_t i = 0; i < disks.size(); ++i) {
-    if (disks[i].getId() == diskId) {
-      position = static_cast<int>(i);
-      return;
-    }
-  }
+  position = controller()->findPhysicalDiskPlace(diskId);
 }
 
 void KXVC_VLStorageVolume::_setDeviceID() {

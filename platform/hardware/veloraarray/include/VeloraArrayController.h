@@ -34,6 +34,12 @@ class VeloraArrayController {
   std::vector<VeloraArrayLogicalDisk> getAllLogicalDisks();
   std::vector<VeloraArrayEnclosure> getAllEnclosures();
   VeloraArrayControllerData getVLData();
+  // One record of the current state, where copying a whole list for it would be wasted: the
+  // record at `index` in description order (false, `out` untouched, when there is none), and
+  // the place of the physical disk with `id` (-1 when none has it).
+  bool getPhysicalDiskAt(std::size_t index, VeloraArrayPhysicalDisk& out);
+  bool getLogicalDiskAt(std::size_t index, VeloraArrayLogicalDisk& out);
+  int findPhysicalDiskPlace(int id);
 
   // Snapshots stored by the system; empty (or a record with nothing readable) until set.
   std::vector<VeloraArrayPhysicalDisk> getLastAllPhysicalDisks();

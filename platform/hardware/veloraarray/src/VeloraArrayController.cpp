@@ -60,6 +60,37 @@ VeloraArrayControllerData VeloraArrayController::getVLData() {
   return _source.state(_index).description.data;
 }
 
+bool VeloraArrayController::getPhysicalDiskAt(std::size_t index, VeloraArrayPhysicalDisk& out) {
+  const auto lock = _source.lock();
+  _source.refresh();
+  const std::vector<VeloraArrayPhysicalDisk>& disks =
+      _source.state(_index).description.physicalDisks;
+  if (index >= disks.size()) return false;
+  out = disks[index];
+  return true;
+}
+
+bool VeloraArrayController::getLogicalDiskAt(std::size_t index, VeloraArrayLogicalDisk& out) {
+  const auto lock = _source.lock();
+  _source.refresh();
+  const std::vector<VeloraArrayLogicalDisk>& drives =
+      _source.state(_index).description.logicalDisks;
+  if (index >= drives.size()) return false;
+  out = drives[index];
+  return true;
+}
+
+int VeloraArrayController::findPhysicalDiskPlace(int id) {
+  const auto lock = _source.lock();
+  _source.refresh();
+  const std::vector<VeloraArrayPhysicalDisk>& disks =
+      _source.state(_index).description.physicalDisks;
+  for (std::size_t i = 0; i < disks.size(); ++i) {
+    if (disks[i].getId() == id) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 std::vector<VeloraArrayPhysicalDisk> VeloraArrayController::getLastAllPhysicalDisks() {
   const auto lock = _source.lock();
   return *_source.state(_index).lastPhysicalDisks;

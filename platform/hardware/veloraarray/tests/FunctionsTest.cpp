@@ -166,6 +166,34 @@ TEST(VeloraArrayFunctionsTest, ArrayRecordKeepsItsId) {
   EXPECT_EQ(copy.getArrayID(), "1");
 }
 
+// One current record by place, and a disk's place by id, agree with the whole lists and see an
+// edit at once.
+TEST(VeloraArrayDataSourceTest, OneRecordByPlaceAndADisksPlaceById) {
+  InlineStorage storage(oneController(R"(
+      "physicalDisks": [{"id": 4, "serialNumber": "S1"}, {"id": 7, "serialNumber": "S2"}],
+      "logicalDisks": [{"serialNumber": "L1"}])"));
+  VeloraArrayController& controller = storage.controller();
+  Disk disk;
+  ASSERT_TRUE(controller.getPhysicalDiskAt(1, disk));
+  EXPECT_EQ(disk.getSerialNumber(), "S2");
+  EXPECT_FALSE(controller.getPhysicalDiskAt(2, disk));
+  EXPECT_EQ(disk.getSerialNumber(), "S2");  // untouched
+  VeloraArrayLogicalDisk drive;
+  ASSERT_TRUE(controller.getLogicalDiskAt(0, drive));
+  EXPECT_EQ(drive.getSerialNumber(), "L1");
+  EXPECT_FALSE(controller.getLogicalDiskAt(1, drive));
+
+  const struct {
+    int id;
+    int place;
+  } places[] = {{4, 0}, {7, 1}, {5, -1}};
+  for (const auto& c : places) EXPECT_EQ(controller.findPhysicalDiskPlace(c.id), c.place) << c.id;
+
+  storage.edit(oneController(R"("physicalDisks": [{"id": 7, "serialNumber": "S2"}])"));
+  EXPECT_EQ(controller.findPhysicalDiskPlace(7), 0);
+  EXPECT_FALSE(controller.getPhysicalDiskAt(1, disk));
+}
+
 TEST(VeloraArrayDataSourceTest, WalksTheControllersInOrder) {
   InlineStorage storage(R"({"storage": {"controllers": [
       {"data": {"serialNumber": "A"}}, {"data": {"serialNumber": "B"}},
