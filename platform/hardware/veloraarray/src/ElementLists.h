@@ -1,9 +1,10 @@
 // Helpers shared by the record classes and the list functions: finding an element's
-// counterpart in a list by an identity predicate, and the white-space rule for serial
-// numbers. Header-only, stateless.
+// counterpart in a list by an identity predicate, the identity hashes of the records, and the
+// white-space rule for serial numbers. Header-only, stateless.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,26 @@ int positionOf(const Record& element, const std::vector<Record>& list, Same same
     if (same(element, list[i])) return static_cast<int>(i);
   }
   return -1;
+}
+
+// The same, looking at `place` first: a list that did not change holds the counterpart at the
+// element's own place. Where `list` holds an element twice, this may find a later one.
+template <typename Record, typename Same>
+int positionOf(const Record& element, const std::vector<Record>& list, std::size_t place,
+               Same same) {
+  if (place < list.size() && same(element, list[place])) return static_cast<int>(place);
+  return positionOf(element, list, same);
+}
+
+// A record's identity hash: the hash of what identifies it, with the kind of identity (a small
+// number, 1 to 3) in the top bits, which a string hash fills as often as the others.
+inline std::size_t taggedHash(std::size_t kind, std::size_t hash) {
+  constexpr unsigned kKindShift = sizeof(std::size_t) * 8 - 2;
+  return hash ^ (kind << kKindShift);
+}
+
+inline std::size_t textHash(const std::string& text) {
+  return std::hash<std::string>{}(text);
 }
 
 // The elements of `from` that have no counterpart in `in`, in the order of `from`. A list

@@ -20,13 +20,6 @@ namespace {
 // The kinds of identity, mixed into the identity hash.
 constexpr std::size_t kKeyIdentity = 1;
 constexpr std::size_t kBoxIdentity = 2;
-// Where the kind goes in the hash: into the top bits, which a string hash fills as often as
-// the others.
-constexpr unsigned kTagShift = sizeof(std::size_t) * 8 - 2;
-
-std::size_t tagged(std::size_t tag, std::size_t hash) {
-  return hash ^ (tag << kTagShift);
-}
 
 bool sameRecord(const VeloraArrayEnclosure& a, const VeloraArrayEnclosure& b) {
   return a.sameEnclosure(b);
@@ -46,8 +39,9 @@ bool VeloraArrayEnclosure::sameEnclosure(const VeloraArrayEnclosure& other) cons
 }
 
 std::size_t VeloraArrayEnclosure::identityHash() const {
-  if (!_values.key.empty()) return tagged(kKeyIdentity, std::hash<std::string>{}(_values.key));
-  return tagged(kBoxIdentity, std::hash<unsigned>{}(_values.enclosureBoxNumber));
+  if (!_values.key.empty())
+    return element_lists::taggedHash(kKeyIdentity, element_lists::textHash(_values.key));
+  return element_lists::taggedHash(kBoxIdentity, std::hash<unsigned>{}(_values.enclosureBoxNumber));
 }
 
 std::uint32_t VeloraArrayEnclosure::compare(const std::vector<VeloraArrayEnclosure>& previous,
@@ -58,9 +52,7 @@ std::uint32_t VeloraArrayEnclosure::compare(const std::vector<VeloraArrayEnclosu
 
 std::uint32_t VeloraArrayEnclosure::compare(const std::vector<VeloraArrayEnclosure>& previous,
                                             int& index, std::size_t place) const {
-  index = place < previous.size() && sameEnclosure(previous[place])
-              ? static_cast<int>(place)
-              : element_lists::positionOf(*this, previous, sameRecord);
+  index = element_lists::positionOf(*this, previous, place, sameRecord);
   return changesAgainst(previous, index);
 }
 

@@ -18,17 +18,6 @@ namespace {
 // The kinds of identity, mixed into the identity hash.
 constexpr std::size_t kKeyIdentity = 1;
 constexpr std::size_t kSerialIdentity = 2;
-// Where the kind goes in the hash: into the top bits, which a string hash fills as often as
-// the others.
-constexpr unsigned kTagShift = sizeof(std::size_t) * 8 - 2;
-
-std::size_t tagged(std::size_t tag, std::size_t hash) {
-  return hash ^ (tag << kTagShift);
-}
-
-std::size_t textHash(const std::string& text) {
-  return std::hash<std::string>{}(text);
-}
 
 bool sameDrive(const VeloraArrayLogicalDisk& a, const VeloraArrayLogicalDisk& b) {
   return a.sameLogicalDisk(b);
@@ -77,8 +66,9 @@ bool VeloraArrayLogicalDisk::sameLogicalDisk(const VeloraArrayLogicalDisk& other
 }
 
 std::size_t VeloraArrayLogicalDisk::identityHash() const {
-  if (!_values.key.empty()) return tagged(kKeyIdentity, textHash(_values.key));
-  return tagged(kSerialIdentity, textHash(_values.serialNumber));
+  if (!_values.key.empty())
+    return element_lists::taggedHash(kKeyIdentity, element_lists::textHash(_values.key));
+  return element_lists::taggedHash(kSerialIdentity, element_lists::textHash(_values.serialNumber));
 }
 
 std::uint32_t VeloraArrayLogicalDisk::compare(const std::vector<VeloraArrayLogicalDisk>& previous,
@@ -89,9 +79,7 @@ std::uint32_t VeloraArrayLogicalDisk::compare(const std::vector<VeloraArrayLogic
 
 std::uint32_t VeloraArrayLogicalDisk::compare(const std::vector<VeloraArrayLogicalDisk>& previous,
                                               int& index, std::size_t place) const {
-  index = place < previous.size() && sameLogicalDisk(previous[place])
-              ? static_cast<int>(place)
-              : element_lists::positionOf(*this, previous, sameDrive);
+  index = element_lists::positionOf(*this, previous, place, sameDrive);
   return changesAgainst(previous, index);
 }
 

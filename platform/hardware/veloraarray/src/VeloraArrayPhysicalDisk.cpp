@@ -24,19 +24,8 @@ namespace {
 constexpr std::size_t kKeyIdentity = 1;
 constexpr std::size_t kSerialIdentity = 2;
 constexpr std::size_t kPlaceIdentity = 3;
-// Where the kind goes in the hash: into the top bits, which a string hash fills as often as
-// the others.
-constexpr unsigned kTagShift = sizeof(std::size_t) * 8 - 2;
 // The bits of the bay in the place that the hash of a disk without serial number reads.
 constexpr unsigned kBayBits = 32;
-
-std::size_t tagged(std::size_t tag, std::size_t hash) {
-  return hash ^ (tag << kTagShift);
-}
-
-std::size_t textHash(const std::string& text) {
-  return std::hash<std::string>{}(text);
-}
 
 bool sameRecord(const VeloraArrayPhysicalDisk& a, const VeloraArrayPhysicalDisk& b) {
   return a.sameDisk(b);
@@ -60,14 +49,16 @@ bool VeloraArrayPhysicalDisk::sameDisk(const VeloraArrayPhysicalDisk& other) con
 }
 
 std::size_t VeloraArrayPhysicalDisk::identityHash() const {
-  if (!_values.key.empty()) return tagged(kKeyIdentity, textHash(_values.key));
+  if (!_values.key.empty())
+    return element_lists::taggedHash(kKeyIdentity, element_lists::textHash(_values.key));
   if (element_lists::holdsSerialNumber(_values.serialNumber)) {
-    return tagged(kSerialIdentity, textHash(_values.serialNumber));
+    return element_lists::taggedHash(kSerialIdentity,
+                                     element_lists::textHash(_values.serialNumber));
   }
   const std::uint64_t place =
       (std::uint64_t{static_cast<std::uint32_t>(_values.enclosureBoxNumber)} << kBayBits) |
       static_cast<std::uint32_t>(_values.bay);
-  return tagged(kPlaceIdentity, std::hash<std::uint64_t>{}(place));
+  return element_lists::taggedHash(kPlaceIdentity, std::hash<std::uint64_t>{}(place));
 }
 
 std::uint32_t VeloraArrayPhysicalDisk::compare(const std::vector<VeloraArrayPhysicalDisk>& previous,
@@ -78,9 +69,7 @@ std::uint32_t VeloraArrayPhysicalDisk::compare(const std::vector<VeloraArrayPhys
 
 std::uint32_t VeloraArrayPhysicalDisk::compare(const std::vector<VeloraArrayPhysicalDisk>& previous,
                                                int& index, std::size_t place) const {
-  index = place < previous.size() && sameDisk(previous[place])
-              ? static_cast<int>(place)
-              : element_lists::positionOf(*this, previous, sameRecord);
+  index = element_lists::positionOf(*this, previous, place, sameRecord);
   return changesAgainst(previous, index);
 }
 
