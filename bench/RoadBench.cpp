@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -332,9 +333,8 @@ Row measure(const Size& size) {
 
   row.maxRssKb = peakRssKb();
   om.unload();
-  std::remove(description.c_str());
-  std::remove((dir + "/log").c_str());
-  rmdir(dir.c_str());
+  std::error_code ignored;
+  std::filesystem::remove_all(dir, ignored);  // the description, the log and the stores
   row.ok = true;
   return row;
 }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -21,6 +22,12 @@
 namespace {
 
 using cimom::ObjectManager;
+
+// Removes a test's scratch directory and everything the libraries wrote in it.
+void removeAll(const std::string& dir) {
+  std::error_code ignored;
+  std::filesystem::remove_all(dir, ignored);
+}
 
 size_t occurrences(const std::string& text, const std::string& part) {
   size_t count = 0;
@@ -52,6 +59,7 @@ class ProviderLibraryTest : public testing::TestWithParam<Library> {
     unsetenv("ZEL_STATE_DIR");
     unsetenv("ZEL_HOSTNAME");
     std::remove(logPath().c_str());
+    removeAll(stateDir());
   }
 
   static std::string logPath() {
@@ -180,6 +188,7 @@ TEST(UnknownMethodTest, EachLibraryRejectsItsOwnWay) {
     }
   }
   unsetenv("ZEL_STATE_DIR");
+  removeAll(state);
 }
 
 // Shutdown as CIMOMs do it: one MI per provider and type, each cleaned up; or an
@@ -246,6 +255,7 @@ TEST(ShutdownTest, EachProviderIsCleanedUpOnceWhateverTheCleanupPattern) {
   unsetenv("ZEL_LOG_FILE");
   unsetenv("ZEL_STATE_DIR");
   std::remove(log.c_str());
+  removeAll(state);
 }
 
 TEST(ForeignProviderNameTest, EveryEntryPointReturnsNullAndNothingIsLogged) {

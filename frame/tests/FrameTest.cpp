@@ -10,6 +10,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -27,7 +28,10 @@ class LogFile {
     std::remove(_path.c_str());
     setenv("ZEL_LOG_FILE", _path.c_str(), 1);
   }
-  ~LogFile() { unsetenv("ZEL_LOG_FILE"); }
+  ~LogFile() {
+    unsetenv("ZEL_LOG_FILE");
+    std::remove(_path.c_str());
+  }
   std::string text() const {
     std::ifstream in(_path);
     std::stringstream all;
