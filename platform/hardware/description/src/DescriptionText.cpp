@@ -14,7 +14,13 @@ const char* const kSections[] = {
 const char* const kSchema = "schema";
 const std::uint64_t kSchemaVersion = 1;
 
+const char* const kUnknownSchema = "\"schema\" must be 1";
+
 std::atomic<std::uint64_t> parses{0};
+
+std::string notAnObject(const char* section) {
+  return std::string("section \"") + section + "\" is not an object";
+}
 
 bool checkDocument(const nlohmann::json& document, std::string& reason) {
   if (!document.is_object()) {
@@ -24,13 +30,13 @@ bool checkDocument(const nlohmann::json& document, std::string& reason) {
   if (document.contains(kSchema)) {
     std::uint64_t schema = 0;
     if (!readInteger(document, kSchema, schema) || schema != kSchemaVersion) {
-      reason = "\"schema\" must be 1";
+      reason = kUnknownSchema;
       return false;
     }
   }
   for (const char* section : kSections) {
     if (document.contains(section) && !document[section].is_object()) {
-      reason = std::string("section \"") + section + "\" is not an object";
+      reason = notAnObject(section);
       return false;
     }
   }
@@ -130,14 +136,14 @@ bool checkSections(const std::string& text, SplitDescription& split, std::string
     bool parsed = false;
     if (!schemaIsKnown(schema->text, parsed)) {
       if (!parsed) return splitByParser(text, split, reason);
-      reason = "\"schema\" must be 1";
+      reason = kUnknownSchema;
       return false;
     }
   }
   for (const char* name : kSections) {
     const DescriptionSection* section = findSection(split, name);
     if (section != nullptr && section->text.front() != '{') {
-      reason = std::string("section \"") + name + "\" is not an object";
+      reason = notAnObject(name);
       return false;
     }
   }

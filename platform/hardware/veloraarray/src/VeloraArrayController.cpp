@@ -29,6 +29,14 @@ std::shared_ptr<const List> orEmpty(std::shared_ptr<const List> list) {
   return list != nullptr ? std::move(list) : std::make_shared<const List>();
 }
 
+// Copies the record at `index` of `list` into `out`; false, `out` untouched, when there is none.
+template <class Record>
+bool copyAt(const std::vector<Record>& list, std::size_t index, Record& out) {
+  if (index >= list.size()) return false;
+  out = list[index];
+  return true;
+}
+
 }  // namespace
 
 VeloraArrayController::VeloraArrayController(StorageSource& source, std::size_t index)
@@ -63,21 +71,13 @@ VeloraArrayControllerData VeloraArrayController::getVLData() {
 bool VeloraArrayController::getPhysicalDiskAt(std::size_t index, VeloraArrayPhysicalDisk& out) {
   const auto lock = _source.lock();
   _source.refresh();
-  const std::vector<VeloraArrayPhysicalDisk>& disks =
-      _source.state(_index).description.physicalDisks;
-  if (index >= disks.size()) return false;
-  out = disks[index];
-  return true;
+  return copyAt(_source.state(_index).description.physicalDisks, index, out);
 }
 
 bool VeloraArrayController::getLogicalDiskAt(std::size_t index, VeloraArrayLogicalDisk& out) {
   const auto lock = _source.lock();
   _source.refresh();
-  const std::vector<VeloraArrayLogicalDisk>& drives =
-      _source.state(_index).description.logicalDisks;
-  if (index >= drives.size()) return false;
-  out = drives[index];
-  return true;
+  return copyAt(_source.state(_index).description.logicalDisks, index, out);
 }
 
 int VeloraArrayController::findPhysicalDiskPlace(int id) {
