@@ -166,6 +166,50 @@ class ObjectManager::Impl final : public Upcalls {
     }
   }
 
+  // The association providers an association request without an association class goes to:
+  // those of the namespace that serve an association class there with a reference that an
+  // instance of the request's class can fill. Without a schema, or for a class it does not
+  // declare, every association provider of the namespace. Worked out once per class.
+  std::vector<const RegisteredClass*> associationTargets(const PathNames& names) {
+    const auto inNamespace = associationProviders.find(foldedCimName(names.ns));
+    if (inNamespace == associationProviders.end()) return {};
+    const SchemaClass* source = schema ? schema->find(names.ns, names.className) : nullptr;
+    if (!source) return inNamespace->second;
+    const std::string key = foldedCimName(names.ns) + ':' + foldedCimName(names.className);
+    {
+      std::lock_guard<std::mutex> lock(_targetsMutex);
+      const auto known = _targetsByClass.find(key);
+      if (known != _targetsByClass.end()) return known->second;
+    }
+    std::vector<const RegisteredClass*> targets;
+    for (const RegisteredClass* provider : inNamespace->second) {
+      if (mayReference(*provider, names.ns, *source)) targets.push_back(provider);
+    }
+    std::lock_guard<std::mutex> lock(_targetsMutex);
+    return _targetsByClass.emplace(key, std::move(targets)).first->second;
+  }
+
+  // Whether an association class that `provider` serves in `ns` has a reference that an
+  // instance of `source` can fill: one of `source`'s own classes, or a subclass of `source`
+  // (a path may name a superclass of its instance). A class the schema does not declare as
+  // an association may reference anything.
+  bool mayReference(const RegisteredClass& provider, const std::string& ns,
+                    const SchemaClass& source) const {
+    for (const auto& reg : registration) {
+      if (reg.location != provider.location || reg.provider != provider.provider) continue;
+      if (!reg.serves(MIType::Association) || !reg.inNamespace(ns)) continue;
+      const SchemaClass* association = schema->find(ns, reg.className);
+      if (!association || !association->association) return true;
+      for (const SchemaProperty& property : association->properties) {
+        if ((property.type.type & ~CMPI_ARRAY) != CMPI_ref) continue;
+        if (source.isA(property.type.refClass)) return true;
+        const SchemaClass* named = schema->find(ns, property.type.refClass);
+        if (named && named->isA(source.name)) return true;
+      }
+    }
+    return false;
+  }
+
   const RegisteredClass* route(const std::string& ns, const std::string& cls, MIType type) const {
     for (const auto& reg : registration) {
       if (reg.serves(type) && sameCimName(reg.className, cls) && reg.inNamespace(ns)) return &reg;
@@ -325,8 +369,7 @@ class ObjectManager::Impl final : public Upcalls {
       }
       targets.push_back(reg);
     } else {
-      const auto inNamespace = associationProviders.find(foldedCimName(names.ns));
-      if (inNamespace != associationProviders.end()) targets = inNamespace->second;
+      targets = associationTargets(names);
     }
     if (targets.empty() && !knownNamespace(names.ns)) {
       unrouted(names, MIType::Association, reply);
@@ -555,6 +598,9 @@ class ObjectManager::Impl final : public Upcalls {
 
  private:
   ObjectManager& _om;
+  std::mutex _targetsMutex;
+  // Folded "namespace:class" -> associationTargets of a request on that class.
+  std::unordered_map<std::string, std::vector<const RegisteredClass*>> _targetsByClass;
   std::mutex _refreshMutex;
   std::shared_ptr<const OwnInstanceRefresh> _refresh;
   std::mutex _gateMutex;

@@ -135,10 +135,13 @@ class ObjectManager {
   Reply modifyInstance(const CMPIObjectPath* path, const CMPIInstance* instance,
                        const PropertyList& properties);
 
-  // Association requests go to every association provider registered in the
-  // path's namespace, or, with filter.assocClass (references: resultClass)
-  // given, only to that class's provider. Answers are concatenated in
-  // registration order; the first failure is the reply's status.
+  // Association requests go to the association providers registered in the
+  // path's namespace that serve an association class with a reference the
+  // path's class can fill (by the schema; without one, or for a class it does
+  // not declare, to every one of them), or, with filter.assocClass
+  // (references: resultClass) given, only to that class's provider. Answers
+  // are concatenated in registration order; the first failure is the reply's
+  // status.
   Reply associators(const CMPIObjectPath* path, const AssocFilter& filter = {},
                     const PropertyList& properties = {});
   Reply associatorNames(const CMPIObjectPath* path, const AssocFilter& filter = {});

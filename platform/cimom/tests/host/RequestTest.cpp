@@ -150,6 +150,37 @@ TEST_F(Requests, AssociationsWithoutClassFindTheNamespacesProvidersInAnyCase) {
   EXPECT_TRUE(elsewhere.paths().empty());
 }
 
+// Without an association class, a request goes only to the providers that serve an
+// association class able to reference the request's class (by the definitions); a named
+// association class is asked all the same, and a class without definitions asks every one.
+TEST_F(Requests, AssociationsGoOnlyToProvidersWhoseAssociationsCanNameTheClass) {
+  struct Case {
+    const char* name;
+    const char* path;
+    AssocFilter filter;
+    int linkCalls;   // TestProvider's TST_WidgetLink joins two widgets
+    int ownerCalls;  // TestHelperProvider's TST_WidgetOwner joins a widget and a helper
+  };
+  const Case cases[] = {
+      {"a widget", kAlpha, {}, 1, 1},
+      {"a helper", kHelper, {}, 0, 1},
+      {"a helper, the link named", kHelper, {"TST_WidgetLink", "", "", ""}, 1, 0},
+      {"a class without definitions", "root/test:TST_Undefined.Name=\"x\"", {}, 1, 1},
+  };
+  const auto calls = [this](const char* counterName) {
+    const std::string value = counter(counterName);  // "uint32 N"
+    return std::stoi(value.substr(value.find(' ') + 1));
+  };
+  for (const Case& c : cases) {
+    const int links = calls("AssociationCalls");
+    const int owners = calls("HelperAssociationCalls");
+    const Reply names = om.associatorNames(p(c.path).get(), c.filter);
+    EXPECT_TRUE(names.ok()) << c.name << ": " << names.message;
+    EXPECT_EQ(calls("AssociationCalls") - links, c.linkCalls) << c.name;
+    EXPECT_EQ(calls("HelperAssociationCalls") - owners, c.ownerCalls) << c.name;
+  }
+}
+
 TEST_F(Requests, AssociationsOfAnUnregisteredClassFail) {
   const Reply reply = om.associatorNames(p(kAlpha).get(), AssocFilter{"TST_Nothing", "", "", ""});
   EXPECT_EQ(reply.rc, CMPI_RC_ERR_INVALID_CLASS);

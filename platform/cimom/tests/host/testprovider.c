@@ -48,7 +48,8 @@ typedef struct {
   const CMPIBroker* broker;
   int built;
   unsigned factoryCalls;
-  unsigned objects; /* provider records built */
+  unsigned objects;          /* provider records built */
+  unsigned associationCalls; /* association MI calls, of any kind */
   unsigned liveMIs;
   CMPIInstanceMI instanceMI;
   CMPIAssociationMI associationMI;
@@ -621,6 +622,9 @@ static CMPIStatus traverse(CMPIAssociationMI* mi, const CMPIResult* rslt, const 
   Provider* p = providerOf(mi->hdl);
   const CMPIBroker* mb = p->broker;
   const Association* a = associationOf(p->assocClass);
+  pthread_mutex_lock(&g_lock);
+  ++p->associationCalls;
+  pthread_mutex_unlock(&g_lock);
   const char* ns = nameSpace(op);
   int from = endOf(a, op);
   int match = from >= 0;
@@ -773,6 +777,8 @@ static CMPIStatus getCounters(Provider* p, const CMPIArgs* out, const CMPIResult
   addUint32Arg(out, "LastDeliveryRC", g_lastDeliveryRc);
   CMAddArg(out, "LastDeliveryMessage", g_lastDeliveryMessage, CMPI_chars);
   addUint32Arg(out, "RejectedCalls", g_rejectedCalls);
+  addUint32Arg(out, "AssociationCalls", p->associationCalls);
+  addUint32Arg(out, "HelperAssociationCalls", g_providers[1].associationCalls);
   pthread_mutex_unlock(&g_lock);
   return returnUint32(rslt, 0);
 }
