@@ -123,8 +123,8 @@ bool FieldReader::readSigned(const char* name, std::int64_t low, std::int64_t hi
   return true;
 }
 
-bool FieldReader::readUnsigned(const char* name, std::uint64_t high, std::uint64_t& out) {
-  const nlohmann::json* field = raw(name);
+bool FieldReader::readUnsigned(const char* name, const nlohmann::json* field, std::uint64_t high,
+                               std::uint64_t& out) {
   if (field == nullptr) return false;
   std::uint64_t value = 0;
   if (!hw::readIntegerValue(*field, value) || value > high) {
@@ -154,21 +154,26 @@ std::int64_t FieldReader::int64(const char* name, std::int64_t fallback) {
 
 std::uint16_t FieldReader::uint16(const char* name, std::uint16_t fallback) {
   std::uint64_t value = fallback;
-  readUnsigned(name, std::numeric_limits<std::uint16_t>::max(), value);
+  readUnsigned(name, raw(name), std::numeric_limits<std::uint16_t>::max(), value);
   keepNumber(value);
   return static_cast<std::uint16_t>(value);
 }
 
 std::uint32_t FieldReader::uint32(const char* name, std::uint32_t fallback) {
   std::uint64_t value = fallback;
-  readUnsigned(name, std::numeric_limits<std::uint32_t>::max(), value);
+  readUnsigned(name, raw(name), std::numeric_limits<std::uint32_t>::max(), value);
   keepNumber(value);
   return static_cast<std::uint32_t>(value);
 }
 
 std::uint64_t FieldReader::uint64(const char* name, std::uint64_t fallback) {
+  return uint64(name, raw(name), fallback);
+}
+
+std::uint64_t FieldReader::uint64(const char* name, const nlohmann::json* field,
+                                  std::uint64_t fallback) {
   std::uint64_t value = fallback;
-  readUnsigned(name, std::numeric_limits<std::uint64_t>::max(), value);
+  readUnsigned(name, field, std::numeric_limits<std::uint64_t>::max(), value);
   keepNumber(value);
   return value;
 }

@@ -60,6 +60,8 @@ class FieldReader {
   std::uint16_t uint16(const char* name, std::uint16_t fallback);
   std::uint32_t uint32(const char* name, std::uint32_t fallback);
   std::uint64_t uint64(const char* name, std::uint64_t fallback);
+  // As uint64(), for the field `field` that the caller found with raw(name) (null: absent).
+  std::uint64_t uint64(const char* name, const nlohmann::json* field, std::uint64_t fallback);
   // A list of texts: `absent` when the field is absent, empty when it is bad.
   std::vector<std::string> texts(const char* name, const std::vector<std::string>& absent = {});
   // As texts(), without adding anything to the form: the caller keeps what it makes of them.
@@ -89,7 +91,8 @@ class FieldReader {
  private:
   std::string location() const;
   bool readSigned(const char* name, std::int64_t low, std::int64_t high, std::int64_t& out);
-  bool readUnsigned(const char* name, std::uint64_t high, std::uint64_t& out);
+  bool readUnsigned(const char* name, const nlohmann::json* field, std::uint64_t high,
+                    std::uint64_t& out);
   bool readTextList(const char* name, std::vector<std::string>& values);
   void reportUnknown();
 

@@ -113,7 +113,7 @@ PhysicalDiskStatistics readStatistics(FieldReader& reader) {
       statistics.setCounter(i, PhysicalDiskStatistics::kNoValue);
       counters.keepNumber(PhysicalDiskStatistics::kNoValue);
     } else {
-      statistics.setCounter(i, counters.uint64(name, 0));
+      statistics.setCounter(i, counters.uint64(name, counter, 0));
     }
   }
   counters.finish();
