@@ -54,6 +54,11 @@ void FieldReader::appendText(std::string* form, std::string_view value) {
   form->append(value.data(), value.size());
 }
 
+const nlohmann::json& FieldReader::emptyObject() {
+  static const nlohmann::json empty = nlohmann::json::object();
+  return empty;
+}
+
 std::string FieldReader::location() const {
   if (_parent == nullptr) return _where;
   std::string out = _parent->where(_name);

@@ -13,12 +13,6 @@ std::string indexed(const std::string& where, const char* list, std::size_t i) {
 // Room for the normalised form of one element of a list (the disks have some forty fields).
 const std::size_t kFormBytesPerElement = 768;
 
-// The object read for an object field the description leaves out.
-const nlohmann::json& emptyObject() {
-  static const nlohmann::json empty = nlohmann::json::object();
-  return empty;
-}
-
 // The elements of `list`, each read by `readOne`, with their normalised forms appended to
 // `form` in list order.
 template <typename Record, typename ReadOne>
@@ -41,7 +35,7 @@ std::vector<Record> readList(FieldReader& reader, const char* list, std::string&
 
 void readBump(FieldReader& reader, ControllerDescription& controller) {
   const nlohmann::json* field = reader.raw("bump");
-  FieldReader bump(field != nullptr ? *field : emptyObject(), reader, "bump");
+  FieldReader bump(field != nullptr ? *field : FieldReader::emptyObject(), reader, "bump");
   controller.bumpData = bump.int64("data", 0);
   controller.bumpDisks = bump.int64("disks", 0);
   controller.bumpSignificant = bump.int64("significant", 0);
@@ -67,8 +61,8 @@ ControllerDescription readController(const nlohmann::json& object, std::string w
   controller.serialNumberGiven =
       data != nullptr && data->is_object() && data->contains("serialNumber");
   controller.data =
-      StorageRecordReader::controllerData(data != nullptr ? *data : emptyObject(), reader,
-                                          controller.controllerNumber, controller.dataForm);
+      StorageRecordReader::controllerData(data != nullptr ? *data : FieldReader::emptyObject(),
+                                          reader, controller.controllerNumber, controller.dataForm);
   std::string& identities = controller.diskIdentitiesForm;
   controller.physicalDisks = readList<VeloraArrayPhysicalDisk>(
       reader, "physicalDisks", controller.physicalDisksForm,

@@ -29,12 +29,6 @@ physloc_t locationOfSlot(int slot) {
   return location;
 }
 
-// The object read for an object field the description leaves out.
-const nlohmann::json& emptyObject() {
-  static const nlohmann::json empty = nlohmann::json::object();
-  return empty;
-}
-
 // "physloc": eight bytes 0 to 255, or the text "null" for the no-location value.
 physloc_t readLocation(FieldReader& reader, int slot) {
   physloc_t location = locationOfSlot(slot);
@@ -105,7 +99,8 @@ std::vector<VeloraArrayPhysicalPath> readPaths(FieldReader& reader) {
 PhysicalDiskStatistics readStatistics(FieldReader& reader) {
   PhysicalDiskStatistics statistics;
   const nlohmann::json* field = reader.raw("statistics");
-  FieldReader counters(field != nullptr ? *field : emptyObject(), reader, "statistics");
+  FieldReader counters(field != nullptr ? *field : FieldReader::emptyObject(), reader,
+                       "statistics");
   for (std::size_t i = 0; i < PhysicalDiskStatistics::kCounterCount; ++i) {
     const char* name = PhysicalDiskStatistics::propertyName(i);
     const nlohmann::json* counter = counters.raw(name);
