@@ -10,54 +10,43 @@ std::string indexed(const std::string& where, const char* list, std::size_t i) {
   return where + "." + list + "[" + std::to_string(i) + "]";
 }
 
-// The elements of `list`, each read by `readOne`, with their normalised forms in `forms`.
+// Room for the normalised form of one element of a list (the disks have some forty fields).
+const std::size_t kFormBytesPerElement = 768;
+
+// The elements of `list`, each read by `readOne`, with their normalised forms appended to
+// `form` in list order.
 template <typename Record, typename ReadOne>
-std::vector<Record> readList(FieldReader& reader, const char* list, ReadProblems& problems,
-                             nlohmann::json& forms, ReadOne readOne) {
+std::vector<Record> readList(FieldReader& reader, const char* list, std::string& form,
+                             ReadOne readOne) {
   std::vector<Record> records;
-  forms = nlohmann::json::array();
   const nlohmann::json* field = reader.raw(list);
   if (field == nullptr) return records;
   if (!field->is_array()) {
     reader.error(list, "expected a list");
     return records;
   }
+  records.reserve(field->size());
+  form.reserve(field->size() * kFormBytesPerElement);
   for (std::size_t i = 0; i < field->size(); ++i) {
-    nlohmann::json form;
-    records.push_back(readOne((*field)[i], reader.where(list) + "[" + std::to_string(i) + "]", i,
-                              problems, form));
-    forms.push_back(std::move(form));
+    records.push_back(readOne((*field)[i], reader, list, i, form));
   }
   return records;
 }
 
-nlohmann::json diskIdentities(const nlohmann::json& physicalDisksForm) {
-  nlohmann::json identities = nlohmann::json::array();
-  for (const nlohmann::json& disk : physicalDisksForm) {
-    nlohmann::json identity = nlohmann::json::object();
-    for (const char* name : {"key", "id", "serialNumber", "model", "enclosureBoxNumber", "bay"}) {
-      if (disk.contains(name)) identity[name] = disk[name];
-    }
-    identities.push_back(std::move(identity));
-  }
-  return identities;
-}
-
-void readBump(FieldReader& reader, ReadProblems& problems, ControllerDescription& controller) {
-  const nlohmann::json empty = nlohmann::json::object();
+void readBump(FieldReader& reader, ControllerDescription& controller) {
   const nlohmann::json* field = reader.raw("bump");
-  FieldReader bump(field != nullptr ? *field : empty, reader.where("bump"), problems);
+  FieldReader bump(field != nullptr ? *field : FieldReader::emptyObject(), reader, "bump");
   controller.bumpData = bump.int64("data", 0);
   controller.bumpDisks = bump.int64("disks", 0);
   controller.bumpSignificant = bump.int64("significant", 0);
-  reader.keep("bump", bump.finish());
+  bump.finish();
 }
 
-ControllerDescription readController(const nlohmann::json& object, const std::string& where,
+ControllerDescription readController(const nlohmann::json& object, std::string where,
                                      std::size_t position,
                                      const std::map<std::string, int>& controllerNumbers,
                                      ReadProblems& problems) {
-  FieldReader reader(object, where, problems);
+  FieldReader reader(object, std::move(where), problems);
   ControllerDescription controller;
   const std::string key = reader.key("key");
   controller.identity = key.empty() ? "position:" + std::to_string(position + 1) : "key:" + key;
@@ -66,24 +55,25 @@ ControllerDescription readController(const nlohmann::json& object, const std::st
       known != controllerNumbers.end() ? known->second : static_cast<int>(position) + 1;
   controller.supportsCarrierAuthentication = reader.flag("supportsCarrierAuthentication", false);
   controller.identifyResult = reader.int32("identifyResult", 0);
-  readBump(reader, problems, controller);
+  readBump(reader, controller);
 
-  const nlohmann::json empty = nlohmann::json::object();
   const nlohmann::json* data = reader.raw("data");
   controller.serialNumberGiven =
       data != nullptr && data->is_object() && data->contains("serialNumber");
-  controller.data = StorageRecordReader::controllerData(
-      data != nullptr ? *data : empty, reader.where("data"), controller.controllerNumber, problems,
-      controller.dataForm);
-  controller.physicalDisks = readList<VeloraArrayPhysicalDisk>(reader, "physicalDisks", problems,
-                                                               controller.physicalDisksForm,
-                                                               StorageRecordReader::physicalDisk);
-  controller.logicalDisks = readList<VeloraArrayLogicalDisk>(reader, "logicalDisks", problems,
-                                                             controller.logicalDisksForm,
-                                                             StorageRecordReader::logicalDisk);
+  controller.data =
+      StorageRecordReader::controllerData(data != nullptr ? *data : FieldReader::emptyObject(),
+                                          reader, controller.controllerNumber, controller.dataForm);
+  std::string& identities = controller.diskIdentitiesForm;
+  controller.physicalDisks = readList<VeloraArrayPhysicalDisk>(
+      reader, "physicalDisks", controller.physicalDisksForm,
+      [&identities](const nlohmann::json& object, const FieldReader& parent, const char* list,
+                    std::size_t i, std::string& form) {
+        return StorageRecordReader::physicalDisk(object, parent, list, i, form, identities);
+      });
+  controller.logicalDisks = readList<VeloraArrayLogicalDisk>(
+      reader, "logicalDisks", controller.logicalDisksForm, StorageRecordReader::logicalDisk);
   controller.enclosures = readList<VeloraArrayEnclosure>(
-      reader, "enclosures", problems, controller.enclosuresForm, StorageRecordReader::enclosure);
-  controller.diskIdentitiesForm = diskIdentities(controller.physicalDisksForm);
+      reader, "enclosures", controller.enclosuresForm, StorageRecordReader::enclosure);
   reader.finish();
   return controller;
 }

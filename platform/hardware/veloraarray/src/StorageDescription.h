@@ -34,13 +34,14 @@ struct ControllerDescription {
   std::vector<VeloraArrayLogicalDisk> logicalDisks;
   std::vector<VeloraArrayEnclosure> enclosures;
 
-  // Normalised forms: the data; the three lists; the sequence of disk identities (key, id,
-  // serial number, model, enclosure box number and bay of each disk, in list order).
-  nlohmann::json dataForm;
-  nlohmann::json physicalDisksForm;
-  nlohmann::json logicalDisksForm;
-  nlohmann::json enclosuresForm;
-  nlohmann::json diskIdentitiesForm;
+  // Normalised forms (see FieldReader): the data; the three lists, their records' forms in
+  // list order; the sequence of disk identities (key, id, serial number, model, enclosure box
+  // number and bay of each disk, in list order). Equal forms, equal content.
+  std::string dataForm;
+  std::string physicalDisksForm;
+  std::string logicalDisksForm;
+  std::string enclosuresForm;
+  std::string diskIdentitiesForm;
 };
 
 class StorageDescription {

@@ -13,6 +13,9 @@ using DiskValues = VeloraArrayPhysicalDisk::Values;
 using LogicalValues = VeloraArrayLogicalDisk::Values;
 using EnclosureValues = VeloraArrayEnclosure::Values;
 
+// Room for the normalised form of the controller's data (some forty fields).
+const std::size_t kFormBytesPerRecord = 768;
+
 // The location a controller has when the description gives none: its PCI slot, on the
 // system board for slot 0, outside the server (the no-location value) for a negative slot.
 physloc_t locationOfSlot(int slot) {
@@ -24,12 +27,6 @@ physloc_t locationOfSlot(int slot) {
     location.bytes[0] = BMC_PHYSLOC_TYPE_EMBEDDED;
   }
   return location;
-}
-
-nlohmann::json locationForm(const physloc_t& location) {
-  nlohmann::json bytes = nlohmann::json::array();
-  for (unsigned char byte : location.bytes) bytes.push_back(byte);
-  return bytes;
 }
 
 // "physloc": eight bytes 0 to 255, or the text "null" for the no-location value.
@@ -53,15 +50,17 @@ physloc_t readLocation(FieldReader& reader, int slot) {
     }
     if (!good) reader.error("physloc", "expected eight bytes from 0 to 255, or \"null\"");
   }
-  reader.keep("physloc", locationForm(location));
+  reader.keepText(
+      std::string_view(reinterpret_cast<const char*>(location.bytes), sizeof location.bytes));
   return location;
 }
 
-// "fail": the names of the getters that cannot be read.
+// "fail": the names of the getters that cannot be read, kept as a set (their order and
+// repeats do not count).
 void readFailing(FieldReader& reader,
                  std::bitset<VeloraArrayControllerData::kGetterCount>& failing) {
   std::set<std::string> names;
-  for (const std::string& name : reader.texts("fail")) {
+  for (const std::string& name : reader.readTexts("fail")) {
     VeloraArrayControllerData::Getter getter;
     if (VeloraArrayControllerData::getterByName(name, getter)) {
       failing.set(getter);
@@ -70,48 +69,49 @@ void readFailing(FieldReader& reader,
       reader.error("fail", "no getter is named \"" + name + "\"");
     }
   }
-  reader.keep("fail", names);
+  reader.keepNumber(names.size());
+  for (const std::string& name : names) reader.keepText(name);
 }
 
-std::vector<VeloraArrayPhysicalPath> readPaths(FieldReader& reader, ReadProblems& problems) {
+// "paths": the list, in its order, of the ports the element is reached through.
+std::vector<VeloraArrayPhysicalPath> readPaths(FieldReader& reader) {
   std::vector<VeloraArrayPhysicalPath> paths;
-  nlohmann::json normal = nlohmann::json::array();
   const nlohmann::json* field = reader.raw("paths");
-  if (field != nullptr && !field->is_array()) {
-    reader.error("paths", "expected a list of paths");
-  } else if (field != nullptr) {
-    for (std::size_t i = 0; i < field->size(); ++i) {
-      FieldReader path((*field)[i], reader.where("paths") + "[" + std::to_string(i) + "]",
-                       problems);
-      if (!path.has("port")) path.error("port", "every path needs its port");
-      const std::string port = path.text("port", "");
-      const int status = path.int32("status", 0);
-      paths.emplace_back(port, status);
-      normal.push_back(path.finish());
-    }
+  if (field != nullptr && !field->is_array()) reader.error("paths", "expected a list of paths");
+  const bool listed = field != nullptr && field->is_array();
+  reader.keepNumber(listed ? field->size() : 0);
+  if (!listed) return paths;
+  paths.reserve(field->size());
+  static const std::string noPort;
+  for (std::size_t i = 0; i < field->size(); ++i) {
+    FieldReader path((*field)[i], reader, "paths", i);
+    if (!path.has("port")) path.error("port", "every path needs its port");
+    std::string port = path.text("port", noPort);
+    const int status = path.int32("status", 0);
+    paths.emplace_back(std::move(port), status);
+    path.finish();
   }
-  reader.keep("paths", normal);
   return paths;
 }
 
 // "statistics": the counters by CIM property name; a missing counter is 0, "none" has no
 // value.
-PhysicalDiskStatistics readStatistics(FieldReader& reader, ReadProblems& problems) {
+PhysicalDiskStatistics readStatistics(FieldReader& reader) {
   PhysicalDiskStatistics statistics;
-  const nlohmann::json empty = nlohmann::json::object();
   const nlohmann::json* field = reader.raw("statistics");
-  FieldReader counters(field != nullptr ? *field : empty, reader.where("statistics"), problems);
+  FieldReader counters(field != nullptr ? *field : FieldReader::emptyObject(), reader,
+                       "statistics");
   for (std::size_t i = 0; i < PhysicalDiskStatistics::kCounterCount; ++i) {
     const char* name = PhysicalDiskStatistics::propertyName(i);
     const nlohmann::json* counter = counters.raw(name);
     if (counter != nullptr && counter->is_string() && *counter == "none") {
       statistics.setCounter(i, PhysicalDiskStatistics::kNoValue);
-      counters.keep(name, PhysicalDiskStatistics::kNoValue);
+      counters.keepNumber(PhysicalDiskStatistics::kNoValue);
     } else {
-      statistics.setCounter(i, counters.uint64(name, 0));
+      statistics.setCounter(i, counters.uint64(name, counter, 0));
     }
   }
-  reader.keep("statistics", counters.finish());
+  counters.finish();
   return statistics;
 }
 
@@ -122,7 +122,6 @@ bool fitsInt(std::int64_t value) {
 // "replacedDiskIds": spare id (a decimal text) -> id of the drive it stands in for.
 std::map<int, int> readReplacedDisks(FieldReader& reader) {
   std::map<int, int> replaced;
-  nlohmann::json normal = nlohmann::json::object();
   const nlohmann::json* field = reader.raw("replacedDiskIds");
   if (field != nullptr) {
     bool good = field->is_object();
@@ -138,8 +137,11 @@ std::map<int, int> readReplacedDisks(FieldReader& reader) {
       replaced.clear();
     }
   }
-  for (const auto& entry : replaced) normal[std::to_string(entry.first)] = entry.second;
-  reader.keep("replacedDiskIds", normal);
+  reader.keepNumber(replaced.size());
+  for (const auto& entry : replaced) {
+    reader.keepNumber(static_cast<std::uint64_t>(static_cast<std::int64_t>(entry.first)));
+    reader.keepNumber(static_cast<std::uint64_t>(static_cast<std::int64_t>(entry.second)));
+  }
   return replaced;
 }
 
@@ -153,11 +155,11 @@ bool someSpareIsFree(const std::vector<int>& spares, const std::map<int, int>& r
 }  // namespace
 
 VeloraArrayControllerData StorageRecordReader::controllerData(const nlohmann::json& object,
-                                                              const std::string& where,
+                                                              const FieldReader& parent,
                                                               int controllerNumber,
-                                                              ReadProblems& problems,
-                                                              nlohmann::json& normal) {
-  FieldReader reader(object, where, problems);
+                                                              std::string& form) {
+  form.reserve(form.size() + kFormBytesPerRecord);
+  FieldReader reader(object, parent, "data", FieldReader::kNoIndex, form);
   const ControllerValues healthy;
   const std::string number = std::to_string(controllerNumber);
   ControllerValues v;
@@ -170,8 +172,7 @@ VeloraArrayControllerData StorageRecordReader::controllerData(const nlohmann::js
   v.controllerType = reader.int32("controllerType", healthy.controllerType);
   v.pciSlotNumber = reader.int32("pciSlotNumber", controllerNumber);
   v.physloc = readLocation(reader, v.pciSlotNumber);
-  v.sasPorts = reader.has("sasPorts") ? reader.texts("sasPorts") : healthy.sasPorts;
-  reader.keep("sasPorts", v.sasPorts);
+  v.sasPorts = reader.texts("sasPorts", healthy.sasPorts);
   v.vxrSupportedType = reader.int32("vxrSupportedType", healthy.vxrSupportedType);
   v.rebuildPriority = reader.int32("rebuildPriority", healthy.rebuildPriority);
   v.expandPriority = reader.int32("expandPriority", healthy.expandPriority);
@@ -206,29 +207,30 @@ VeloraArrayControllerData StorageRecordReader::controllerData(const nlohmann::js
       reader.uint16("cacheBackupPowerSource", healthy.cacheBackupPowerSource);
   readFailing(reader, v.failing);
   v.compareExtraBits = reader.uint32("compareExtraBits", 0);
-  normal = reader.finish();
+  reader.finish();
   return VeloraArrayControllerData(v);
 }
 
 VeloraArrayPhysicalDisk StorageRecordReader::physicalDisk(const nlohmann::json& object,
-                                                          const std::string& where,
-                                                          std::size_t position,
-                                                          ReadProblems& problems,
-                                                          nlohmann::json& normal) {
-  FieldReader reader(object, where, problems);
-  const DiskValues healthy;
+                                                          const FieldReader& parent,
+                                                          const char* list, std::size_t position,
+                                                          std::string& form,
+                                                          std::string& identities) {
+  FieldReader reader(object, parent, list, position, form);
+  static const DiskValues healthy;
+  static const std::string none;
   DiskValues v;
   v.key = reader.key("key");
   v.id = reader.int32("id", static_cast<int>(position));
-  v.serialNumber = reader.text("serialNumber", "");
-  v.model = reader.text("model", "");
-  v.manufacturer = reader.text("manufacturer", "");
-  v.firmwareRevision = reader.text("firmwareRevision", "");
+  v.serialNumber = reader.text("serialNumber", none);
+  v.model = reader.text("model", none);
+  v.manufacturer = reader.text("manufacturer", none);
+  v.firmwareRevision = reader.text("firmwareRevision", none);
   v.enclosureBoxNumber = reader.int32("enclosureBoxNumber", 0);
   v.box = reader.int32("box", v.enclosureBoxNumber);
   v.bay = reader.int32("bay", static_cast<int>(position) + 1);
-  v.paths = readPaths(reader, problems);
-  v.port = reader.text("port", v.paths.empty() ? std::string() : v.paths.front().getPort());
+  v.paths = readPaths(reader);
+  v.port = reader.text("port", v.paths.empty() ? none : v.paths.front().getPort());
   v.status = reader.int32("status", healthy.status);
   v.configuration = reader.int32("configuration", healthy.configuration);
   v.isActiveSpare = reader.flag("isActiveSpare", healthy.isActiveSpare);
@@ -241,7 +243,7 @@ VeloraArrayPhysicalDisk StorageRecordReader::physicalDisk(const nlohmann::json& 
   v.lifeRemaining = reader.int32("lifeRemaining", 0);
   v.ssdWearStatus = reader.int32("ssdWearStatus", healthy.ssdWearStatus);
   v.hasMNPData = reader.flag("hasMNPData", healthy.hasMNPData);
-  v.statistics = readStatistics(reader, problems);
+  v.statistics = readStatistics(reader);
   v.driveInterface = reader.int32("interface", healthy.driveInterface);
   v.placement = reader.int32("placement", 0);
   v.driveRotationalSpeed = reader.uint32("driveRotationalSpeed", 0);
@@ -250,21 +252,25 @@ VeloraArrayPhysicalDisk StorageRecordReader::physicalDisk(const nlohmann::json& 
   v.lastFailureReason = reader.int32("lastFailureReason", 0);
   v.isHotSwappable = reader.flag("isHotSwappable", healthy.isHotSwappable);
   v.carrierAuthStatus = reader.int32("carrierAuthStatus", 0);
-  v.carrierOtherAuthStatus = reader.text("carrierOtherAuthStatus", "");
+  v.carrierOtherAuthStatus = reader.text("carrierOtherAuthStatus", none);
   v.carrierAppFWRev = reader.int32("carrierAppFWRev", 0);
   v.carrierBootLoaderFWRev = reader.int32("carrierBootLoaderFWRev", 0);
   v.compareExtraBits = reader.uint32("compareExtraBits", 0);
-  normal = reader.finish();
+  reader.finish();
+  FieldReader::appendText(&identities, v.key);
+  FieldReader::appendNumber(&identities, static_cast<std::uint64_t>(v.id));
+  FieldReader::appendText(&identities, v.serialNumber);
+  FieldReader::appendText(&identities, v.model);
+  FieldReader::appendNumber(&identities, static_cast<std::uint64_t>(v.enclosureBoxNumber));
+  FieldReader::appendNumber(&identities, static_cast<std::uint64_t>(v.bay));
   return VeloraArrayPhysicalDisk(v);
 }
 
 VeloraArrayLogicalDisk StorageRecordReader::logicalDisk(const nlohmann::json& object,
-                                                        const std::string& where,
-                                                        std::size_t position,
-                                                        ReadProblems& problems,
-                                                        nlohmann::json& normal) {
-  FieldReader reader(object, where, problems);
-  const LogicalValues healthy;
+                                                        const FieldReader& parent, const char* list,
+                                                        std::size_t position, std::string& form) {
+  FieldReader reader(object, parent, list, position, form);
+  static const LogicalValues healthy;
   LogicalValues v;
   v.key = reader.key("key");
   v.serialNumber = reader.text("serialNumber", "SIMLD" + std::to_string(position));
@@ -289,33 +295,33 @@ VeloraArrayLogicalDisk StorageRecordReader::logicalDisk(const nlohmann::json& ob
   v.atLeastOneSpareAvailable =
       reader.flag("atLeastOneSpareAvailable", someSpareIsFree(spareDrives, v.replacedDiskIds));
   v.compareExtraBits = reader.uint32("compareExtraBits", 0);
-  normal = reader.finish();
+  reader.finish();
   return VeloraArrayLogicalDisk(v, std::move(dataDrives), std::move(spareDrives));
 }
 
 VeloraArrayEnclosure StorageRecordReader::enclosure(const nlohmann::json& object,
-                                                    const std::string& where, std::size_t position,
-                                                    ReadProblems& problems,
-                                                    nlohmann::json& normal) {
-  FieldReader reader(object, where, problems);
-  const EnclosureValues healthy;
+                                                    const FieldReader& parent, const char* list,
+                                                    std::size_t position, std::string& form) {
+  FieldReader reader(object, parent, list, position, form);
+  static const EnclosureValues healthy;
+  static const std::string none;
   EnclosureValues v;
   v.key = reader.key("key");
   v.enclosureBoxNumber = reader.uint32("enclosureBoxNumber", static_cast<std::uint32_t>(position));
   v.boxNumber = reader.uint32("boxNumber", v.enclosureBoxNumber);
-  v.serialNumber = reader.text("serialNumber", "");
-  v.model = reader.text("model", "");
-  v.manufacturer = reader.text("manufacturer", "");
+  v.serialNumber = reader.text("serialNumber", none);
+  v.model = reader.text("model", none);
+  v.manufacturer = reader.text("manufacturer", none);
   v.firmwareVersion = reader.text("firmwareVersion", healthy.firmwareVersion);
   v.overallStatus = reader.int32("overallStatus", healthy.overallStatus);
   v.fanStatus = reader.int32("fanStatus", healthy.fanStatus);
   v.powerSupplyStatus = reader.int32("powerSupplyStatus", healthy.powerSupplyStatus);
   v.tempSensorStatus = reader.int32("tempSensorStatus", healthy.tempSensorStatus);
-  v.paths = readPaths(reader, problems);
+  v.paths = readPaths(reader);
   v.backplaneSpeed = reader.int32("backplaneSpeed", 0);
   v.driveBays = reader.uint32("driveBays", 0);
   v.duplexLocation = reader.int32("duplexLocation", healthy.duplexLocation);
   v.compareExtraBits = reader.uint32("compareExtraBits", 0);
-  normal = reader.finish();
+  reader.finish();
   return VeloraArrayEnclosure(v);
 }

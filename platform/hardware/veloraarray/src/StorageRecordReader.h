@@ -1,9 +1,9 @@
 // StorageRecordReader: builds the storage records from their objects in the hardware
 // description, with the defaults of a healthy element for every field left out.
 //
-// Each function reads one object (reported under `where`), adds what is wrong to
-// `problems`, and sets `normal` to the object's normalised form (see FieldReader), from
-// which the controller tells whether an edit changed the record.
+// Each function reads one object (named after its parent reader in messages), adds what is
+// wrong to the parent's problems, and appends the object's normalised form (see FieldReader)
+// to `form`, from which the controller tells whether an edit changed the record.
 #pragma once
 
 #include "FieldReader.h"
@@ -19,18 +19,21 @@
 
 class StorageRecordReader {
  public:
-  // The controller's "data"; `controllerNumber` is its 1-based number.
+  // The controller's "data", the object in `parent`'s field "data"; `controllerNumber` is
+  // its 1-based number.
   static VeloraArrayControllerData controllerData(const nlohmann::json& object,
-                                                  const std::string& where, int controllerNumber,
-                                                  ReadProblems& problems, nlohmann::json& normal);
-  // The disk, logical drive or enclosure at `position` of its list.
+                                                  const FieldReader& parent, int controllerNumber,
+                                                  std::string& form);
+  // The disk, logical drive or enclosure at `position` of `parent`'s list `list`. A disk also
+  // appends its identity (key, id, serial number, model, enclosure box number and bay) to
+  // `identities`.
   static VeloraArrayPhysicalDisk physicalDisk(const nlohmann::json& object,
-                                              const std::string& where, std::size_t position,
-                                              ReadProblems& problems, nlohmann::json& normal);
-  static VeloraArrayLogicalDisk logicalDisk(const nlohmann::json& object, const std::string& where,
-                                            std::size_t position, ReadProblems& problems,
-                                            nlohmann::json& normal);
-  static VeloraArrayEnclosure enclosure(const nlohmann::json& object, const std::string& where,
-                                        std::size_t position, ReadProblems& problems,
-                                        nlohmann::json& normal);
+                                              const FieldReader& parent, const char* list,
+                                              std::size_t position, std::string& form,
+                                              std::string& identities);
+  static VeloraArrayLogicalDisk logicalDisk(const nlohmann::json& object, const FieldReader& parent,
+                                            const char* list, std::size_t position,
+                                            std::string& form);
+  static VeloraArrayEnclosure enclosure(const nlohmann::json& object, const FieldReader& parent,
+                                        const char* list, std::size_t position, std::string& form);
 };

@@ -152,6 +152,111 @@ TEST_F(VeloraArrayReloadTest, EditsAdvanceTheirCountersOnce) {
   EXPECT_TRUE(log.texts(LogLevel::Error).empty());
 }
 
+// Pairs of controllers: an edit that changes only how a value is written moves no counter;
+// one that changes a value read, or the order of a list whose order counts, moves the
+// counters of what it changed.
+TEST(VeloraArrayEditTest, OnlyChangedValuesMoveTheCounters) {
+  struct Case {
+    const char* name;
+    const char* before;
+    const char* after;
+    Counts moved;
+  };
+  const Case cases[] = {
+      {"location bytes spelled in hexadecimal",
+       R"("data": {"physloc": [2, 0, 16, 0, 0, 0, 0, 0]})",
+       R"("data": {"physloc": ["0x2", 0, "0x10", "0", 0, 0, 0, 0]})",
+       {0, 0, 0}},
+      {"no location given as text or as bytes",
+       R"("data": {"physloc": "null"})",
+       R"("data": {"physloc": [0, 0, 0, 0, 0, 0, 0, 0]})",
+       {0, 0, 0}},
+      {"one location byte",
+       R"("data": {"physloc": [2, 0, 16, 0, 0, 0, 0, 0]})",
+       R"("data": {"physloc": [2, 0, 17, 0, 0, 0, 0, 0]})",
+       {1, 0, 0}},
+      {"default ports written out", R"("data": {})", R"("data": {"sasPorts": ["1I"]})", {0, 0, 0}},
+      {"ports emptied", R"("data": {})", R"("data": {"sasPorts": []})", {1, 0, 0}},
+      {"ports reordered",
+       R"("data": {"sasPorts": ["1I", "2E"]})",
+       R"("data": {"sasPorts": ["2E", "1I"]})",
+       {1, 0, 0}},
+      {"failing getters in another order and repeated",
+       R"("data": {"fail": ["getModel", "getPhysloc"]})",
+       R"("data": {"fail": ["getPhysloc", "getModel", "getPhysloc"]})",
+       {0, 0, 0}},
+      {"one more failing getter",
+       R"("data": {"fail": ["getModel"]})",
+       R"("data": {"fail": ["getModel", "getPhysloc"]})",
+       {1, 0, 0}},
+      {"empty texts written out",
+       R"("physicalDisks": [{"serialNumber": "S1"}])",
+       R"("physicalDisks": [{"serialNumber": "S1", "model": "", "port": ""}])",
+       {0, 0, 0}},
+      {"disk key as a number or a text",
+       R"("physicalDisks": [{"key": 7}])",
+       R"("physicalDisks": [{"key": "7"}])",
+       {0, 0, 0}},
+      {"counter without a value",
+       R"("physicalDisks": [{"statistics": {"SeekCount": "none"}}])",
+       R"("physicalDisks": [{"statistics": {"SeekCount": 18446744073709551615}}])",
+       {0, 0, 0}},
+      {"counter spelled in hexadecimal",
+       R"("physicalDisks": [{"statistics": {"SeekCount": 16}}])",
+       R"("physicalDisks": [{"statistics": {"SeekCount": "0x10", "HotPlugCount": 0}}])",
+       {0, 0, 0}},
+      {"one counter",
+       R"("physicalDisks": [{"statistics": {"SeekCount": 16}}])",
+       R"("physicalDisks": [{"statistics": {"SeekCount": 17}}])",
+       {0, 1, 0}},
+      {"paths reordered",
+       R"("physicalDisks": [{"paths": [{"port": "1I"}, {"port": "2E", "status": 2}]}])",
+       R"("physicalDisks": [{"paths": [{"port": "2E", "status": 2}, {"port": "1I"}]}])",
+       {0, 1, 0}},
+      {"path status spelled out",
+       R"("physicalDisks": [{"paths": [{"port": "1I"}]}])",
+       R"("physicalDisks": [{"paths": [{"status": "0", "port": "1I"}]}])",
+       {0, 0, 0}},
+      {"disks reordered",
+       R"("physicalDisks": [{"serialNumber": "S1"}, {"serialNumber": "S2"}])",
+       R"("physicalDisks": [{"serialNumber": "S2"}, {"serialNumber": "S1"}])",
+       {0, 1, 1}},
+      {"one text moved to the next field",
+       R"("physicalDisks": [{"serialNumber": "S1", "model": ""}])",
+       R"("physicalDisks": [{"serialNumber": "", "model": "S1"}])",
+       {0, 1, 1}},
+      {"member ids reordered",
+       R"("logicalDisks": [{"dataDriveIds": [0, 1]}])",
+       R"("logicalDisks": [{"dataDriveIds": [1, 0]}])",
+       {0, 1, 0}},
+      {"replaced disks spelled otherwise",
+       R"("logicalDisks": [{"replacedDiskIds": {"2": 0, "10": 1}}])",
+       R"("logicalDisks": [{"replacedDiskIds": {"0xA": "1", "2": "0x0"}}])",
+       {0, 0, 0}},
+      {"one replaced disk",
+       R"("logicalDisks": [{"replacedDiskIds": {"2": 0}}])",
+       R"("logicalDisks": [{"replacedDiskIds": {"2": 1}}])",
+       {0, 1, 0}},
+      {"enclosure without lists or with empty ones",
+       R"("enclosures": [{}])",
+       R"("enclosures": [{"paths": []}], "logicalDisks": [], "physicalDisks": [])",
+       {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    InlineStorage storage(oneController(c.before));
+    VeloraArrayController& controller = storage.controller();
+    const Counts before = counts(controller);
+    storage.edit(oneController(c.after));
+    const Counts after = counts(controller);
+    EXPECT_EQ((Counts{after.data - before.data, after.disks - before.disks,
+                      after.significant - before.significant}),
+              c.moved)
+        << c.name;
+    EXPECT_TRUE(storage.log.texts(LogLevel::Error).empty()) << c.name;
+    EXPECT_TRUE(storage.log.texts(LogLevel::Warning).empty()) << c.name;
+  }
+}
+
 TEST_F(VeloraArrayReloadTest, FormattingOnlyEditKeepsTheSectionAndItsGeneration) {
   const hw::DescriptionSnapshot before = hw::HardwareDescription::current(logger);
   const auto storage = before.section("storage", logger);
