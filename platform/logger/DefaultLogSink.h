@@ -1,7 +1,7 @@
 // DefaultLogSink: the sink in force when none is installed; it appends the lines to the
 // file named by ZEL_LOG_FILE, or to standard error when the variable is unset or empty.
 //
-// Each record becomes one line, "<ISO time> <LEVEL> <source>: <text>", appended to an
+// Each log call becomes one line, "<ISO time> <LEVEL> <source>: <text>", appended to an
 // in-memory buffer. The buffer is written out, whole lines in one write where it fits, by
 // flush(): at the end of each request (the outermost RequestScope), when it grows past
 // kLogBufferBytes, when an error line comes, and when the sink is destroyed (at exit or at
