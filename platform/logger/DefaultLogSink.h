@@ -1,7 +1,7 @@
 // DefaultLogSink: the sink in force when none is installed; it appends the lines to the
 // file named by ZEL_LOG_FILE, or to standard error when the variable is unset or empty.
 //
-// Each record becomes one line, "<ISO time> <LEVEL> <source>: <text>", appended to an
+// Each log call becomes one line, "<ISO time> <LEVEL> <source>: <text>", appended to an
 // in-memory buffer. The buffer is written out, whole lines in one write where it fits, by
 // flush(): at the end of each request (the outermost RequestScope), when it grows past
 // kLogBufferBytes, when an error line comes, and when the sink is destroyed (at exit or at
@@ -19,8 +19,10 @@
 
 #include "LogSink.h"
 
+#include <cstddef>
 #include <ctime>
 #include <string>
+#include <string_view>
 
 class DefaultLogSink : public LogSink {
  public:
@@ -29,14 +31,19 @@ class DefaultLogSink : public LogSink {
   DefaultLogSink(const DefaultLogSink&) = delete;
   DefaultLogSink& operator=(const DefaultLogSink&) = delete;
 
-  void write(const LogRecord& record) override;
+  void write(const LogLine& line) override;
 
   // Writes out every line held; nothing when none is.
   void flush();
 
  private:
-  void appendLine(const LogRecord& record);
-  void appendTime(std::string& out);
+  // ".mmmZ", the milliseconds after the second's text in a stamp.
+  static constexpr std::size_t kFractionBytes = 5;
+  // Room for the second's text ("YYYY-MM-DDTHH:MM:SS" and a longer year) and the fraction.
+  static constexpr std::size_t kStampBytes = 40;
+
+  void appendLine(const LogLine& line);
+  std::string_view stampNow();
   int target();
   int openLogFile(const std::string& name);
   void closeFile();
@@ -44,7 +51,9 @@ class DefaultLogSink : public LogSink {
   std::string _pending;
   int _fd = -1;
   std::string _fileName;
-  // The "YYYY-MM-DDTHH:MM:SS" text of the second _stampSecond, reused within that second.
+  // The last stamp: the "YYYY-MM-DDTHH:MM:SS" text of the second _stampSecond (its first
+  // _secondBytes bytes, reused within that second) and the fraction after it.
   std::time_t _stampSecond = -1;
-  std::string _stampText;
+  std::size_t _secondBytes = 0;
+  char _stamp[kStampBytes] = {};
 };

@@ -1,15 +1,18 @@
 // LogCapture: records log calls while installed.
 #include "LogCapture.h"
 
+#include <utility>
+
 LogCapture::LogCapture() : _previous(installLogSink(this)) {}
 
 LogCapture::~LogCapture() {
   installLogSink(_previous);
 }
 
-void LogCapture::write(const LogRecord& record) {
+void LogCapture::write(const LogLine& line) {
+  LogRecord record = recordOf(line);
   std::lock_guard<std::mutex> lock(_mutex);
-  _records.push_back(record);
+  _records.push_back(std::move(record));
 }
 
 std::vector<LogRecord> LogCapture::records() const {

@@ -32,6 +32,10 @@ const char* logLevelName(LogLevel level) {
   return "?";
 }
 
+LogRecord recordOf(const LogLine& line) {
+  return LogRecord{line.level, std::string(line.source), std::string(line.text)};
+}
+
 LogSink* installLogSink(LogSink* sink) {
   Registry& reg = registry();
   std::lock_guard<std::mutex> lock(reg.mutex);
@@ -44,11 +48,11 @@ void prepareLogSinks() {
   registry();
 }
 
-void writeLogRecord(const LogRecord& record) {
+void writeLogLine(const LogLine& line) {
   Registry& reg = registry();
   std::lock_guard<std::mutex> lock(reg.mutex);
   LogSink* sink = reg.installed != nullptr ? reg.installed : &reg.defaultSink;
-  sink->write(record);
+  sink->write(line);
 }
 
 void flushLogLines() {

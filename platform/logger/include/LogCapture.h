@@ -1,7 +1,7 @@
 // LogCapture: a sink that records every log call, for tests.
 //
 // Constructing a LogCapture installs it as the process-wide sink; destroying it
-// puts back the sink it replaced. It records (level, source, text) of each call,
+// puts back the sink it replaced. It keeps a copy (level, source, text) of each call,
 // and may be read from any thread while other threads log.
 #pragma once
 
@@ -19,7 +19,7 @@ class LogCapture : public LogSink {
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
-  void write(const LogRecord& record) override;
+  void write(const LogLine& line) override;
 
   std::vector<LogRecord> records() const;
   // The texts of the records at `level`, in order.

@@ -10,12 +10,15 @@
 // than kLogBufferBytes or an error line comes; a line logged outside any request is
 // written out at once. Held lines are written out at exit too.
 // Sinks are called one at a time (under one process-wide lock), so a sink never
-// sees two records at once and lines are never interleaved. An installed sink is
-// owned by whoever installed it and must stay alive until it is uninstalled.
+// sees two lines at once and lines are never interleaved. A sink is handed views of the
+// caller's source and text, valid for the one call only: a sink that keeps a line copies
+// it (see LogRecord). An installed sink is owned by whoever installed it and must stay
+// alive until it is uninstalled.
 #pragma once
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // The default sink writes out the lines it holds once they pass this many bytes.
 constexpr std::size_t kLogBufferBytes = 64 * 1024;
@@ -25,26 +28,37 @@ enum class LogLevel { Info, Warning, Error };
 // "INFO", "WARN" or "ERROR".
 const char* logLevelName(LogLevel level);
 
-// One formatted log call.
+// One formatted log call as a sink sees it: views of text that lives on the caller's
+// stack (or in its Logger) for the duration of LogSink::write only.
+struct LogLine {
+  LogLevel level;
+  std::string_view source;
+  std::string_view text;
+};
+
+// One log call as kept by a sink that records lines (a test capture): its own copies.
 struct LogRecord {
   LogLevel level;
   std::string source;
   std::string text;
 };
 
+// The owned copy of `line`.
+LogRecord recordOf(const LogLine& line);
+
 class LogSink {
  public:
   virtual ~LogSink() = default;
   // Called with the process-wide log lock held; must not log itself.
-  virtual void write(const LogRecord& record) = 0;
+  virtual void write(const LogLine& line) = 0;
 };
 
 // Installs `sink` for the whole process and returns the sink it replaces (null
 // meaning the default sink). Installing null restores the default sink.
 LogSink* installLogSink(LogSink* sink);
 
-// Hands one record to the installed sink (what every Logger call ends in).
-void writeLogRecord(const LogRecord& record);
+// Hands one line to the installed sink (what every Logger call ends in).
+void writeLogLine(const LogLine& line);
 
 // Writes out every line the default sink holds. Called when the outermost RequestScope
 // closes (at the end of each request and periodic run) and before an up-call into the

@@ -8,7 +8,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
+#include <climits>
+#include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
@@ -37,6 +41,61 @@ TEST(Logger, FormatsArgumentsIntoOneRecordPerCall) {
   EXPECT_EQ(records[1].text, "unsigned 7");
   EXPECT_EQ(records[2].level, LogLevel::Error);
   EXPECT_EQ(records[2].text, "100% literal, not a format");
+}
+
+// A text made by the logger and the one vsnprintf makes of the same format and arguments.
+struct FormatCase {
+  std::string name;
+  std::string made;
+  std::string expected;
+};
+
+FormatCase formatCase(const std::string& name, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+
+FormatCase formatCase(const std::string& name, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list again;
+  va_copy(again, args);
+  FormatCase result{name, Logger::formatText(format, args), std::string()};
+  va_end(args);
+  const int length = std::vsnprintf(nullptr, 0, format, again);
+  va_end(again);
+  result.expected.resize(static_cast<std::size_t>(length));
+  va_start(args, format);
+  std::vsnprintf(&result.expected[0], result.expected.size() + 1, format, args);
+  va_end(args);
+  return result;
+}
+
+// Plain formats and plain conversions are made without vsnprintf: the text must still be the
+// one it makes, at the integer limits, around the inline buffer's size, and for every other
+// conversion (which goes through vsnprintf after all).
+TEST(Logger, TextIsTheOneVsnprintfMakes) {
+  std::vector<FormatCase> cases = {
+      formatCase("plain, line break kept", "found storage pool\nnext"),
+      formatCase("empty", "%s", ""),
+      formatCase("int limits", "%d %i %d %d", INT_MIN, INT_MAX, 0, -7),
+      formatCase("unsigned limits", "%u %u", 0u, UINT_MAX),
+      formatCase("lengths", "%ld %lld %zd|%lu %llu %zu", LONG_MIN, LLONG_MIN,
+                 static_cast<ssize_t>(-3), ULONG_MAX, ULLONG_MAX, SIZE_MAX),
+      formatCase("strings and percent", "%s%d: 100%% of %s", "removing instances ", 3, ""),
+      formatCase("argument is not a format", "%s|%%d", "50% %d %s"),
+      formatCase("conversion only", "%d", 42),
+      formatCase("flags and widths", "[%5d|%-4s|%05u|%+d|% d]", 42, "ab", 7u, 3, 4),
+      formatCase("other conversions", "%x %c %.2f %hd %p %.3s", 255u, 'q', 2.5, 12,
+                 static_cast<void*>(nullptr), "abcdef"),
+  };
+  for (const std::size_t size : {500u, 510u, 511u, 512u, 513u, 4000u}) {
+    const std::string payload(size, 'p');
+    cases.push_back(formatCase("payload " + std::to_string(size), "%s", payload.c_str()));
+    cases.push_back(
+        formatCase("payload and number " + std::to_string(size), "%s%d", payload.c_str(), -1));
+    cases.push_back(
+        formatCase("payload and wide number " + std::to_string(size), "%s%5d", payload.c_str(), 1));
+  }
+  for (const FormatCase& c : cases) EXPECT_EQ(c.made, c.expected) << c.name;
 }
 
 TEST(Logger, LongTextIsNotTruncated) {
@@ -89,6 +148,25 @@ TEST_F(LogFileTest, DefaultSinkAppendsIsoTimeLevelSourceAndText) {
       R"(^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}Z WARN ZELMPLite: disk A1 gone$)");
   EXPECT_TRUE(std::regex_match(got[0], warnLine)) << got[0];
   EXPECT_NE(got[1].find(" ERROR ZELMPLite: multi line"), std::string::npos) << got[1];
+}
+
+// Every line break of a text becomes a space, whichever way the text was made and wherever
+// the break is, so that each call is one line of the file.
+TEST_F(LogFileTest, LineBreaksInATextBecomeSpaces) {
+  Logger log("ZELTest");
+  log.info("plain\rcarriage");
+  log.info("\nfirst and last\n");
+  log.info("%s|%d", "made\r\nformatted", 1);
+  log.info("%5s|%s", "\n", "through\rprintf");
+  const std::vector<std::string> expected = {"plain carriage", " first and last ",
+                                             "made  formatted|1", "     |through printf"};
+  const std::vector<std::string> got = lines();
+  ASSERT_EQ(got.size(), expected.size());
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    const std::string::size_type at = got[i].find(" INFO ZELTest: ");
+    ASSERT_NE(at, std::string::npos) << got[i];
+    EXPECT_EQ(got[i].substr(at + std::string(" INFO ZELTest: ").size()), expected[i]);
+  }
 }
 
 // A log file that is not a regular file, or is already above the size limit, never blocks

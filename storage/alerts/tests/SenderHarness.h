@@ -58,9 +58,10 @@ using IndicationPtr = std::shared_ptr<const cimom::Indication>;
 // Keeps every log record of the process while installed.
 class CapturingSink : public LogSink {
  public:
-  void write(const LogRecord& record) override {
+  void write(const LogLine& line) override {
+    LogRecord record = recordOf(line);
     std::lock_guard<std::mutex> lock(_mutex);
-    _records.push_back(record);
+    _records.push_back(std::move(record));
   }
   std::vector<LogRecord> records() const {
     std::lock_guard<std::mutex> lock(_mutex);
