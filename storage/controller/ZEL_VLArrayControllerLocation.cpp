@@ -51,10 +51,19 @@ KeyList ZEL_VLArrayControllerLocation::keys(const VeloraArrayControllerData& dat
 }
 
 CmpiCpp::CmpiObjectPath ZEL_VLArrayControllerLocation::getPath() {
-  const VeloraArrayControllerData data = lastData();
-  physloc_t location;
-  if (!readControllerLocation(data, location)) logger().info("%s", kUnknownLocation);
-  return pathOf(keys(data));
+  if (!locationReadable()) logger().info("%s", kUnknownLocation);
+  return ControllerElement::getPath();
+}
+
+bool ZEL_VLArrayControllerLocation::locationReadable() {
+  if (controller()->getLastVLDataGeneration() == _readableGeneration) return _readable;
+  bool readable = false;
+  _readableGeneration = controller()->readLastVLData([&](const VeloraArrayControllerData& data) {
+    physloc_t location;
+    readable = readControllerLocation(data, location);
+  });
+  _readable = readable;
+  return _readable;
 }
 
 CmpiCpp::CmpiInstance ZEL_VLArrayControllerLocation::getInstance() {

@@ -6,13 +6,18 @@
 // location, such as "Slot 3"). Data: the controller's physical location from
 // its last polled data, turned into texts and location vectors by the location
 // library and ZELPhysloc on every request; a location that cannot be read is
-// logged and taken as the no-location value. Created once per controller by
+// logged (on every path request) and taken as the no-location value; whether it
+// can be read is kept with the generation of the stored data it was read from.
+// Created once per controller by
 // the discovery and owned by the provider's collection; the controller object
 // belongs to the data source.
 #pragma once
 
 #include "core/base/ControllerElement.h"
 
+#include "ZEL/KeyedPath.h"
+
+#include <cstdint>
 #include <string>
 
 namespace ZEL {
@@ -28,6 +33,13 @@ class ZEL_VLArrayControllerLocation : public ControllerElement {
 
  protected:
   KeyList keys(const VeloraArrayControllerData& data) const override;
+
+ private:
+  // Whether the location can be read from the last polled data.
+  bool locationReadable();
+
+  std::uint64_t _readableGeneration = KeyedPath::kUnstamped;
+  bool _readable = false;
 };
 
 }  // namespace ZEL

@@ -41,7 +41,7 @@ EnclosureElement::EnclosureElement(Logger& logger, const std::string& nameSpace,
       _identity(identityOf(enclosure)) {}
 
 CmpiCpp::CmpiObjectPath EnclosureElement::getPath() {
-  return pathOf(enclosureKeys());
+  return pathOfFixedKeys();
 }
 
 KeyList EnclosureElement::keys(const VeloraArrayControllerData& /*data*/) const {

@@ -34,7 +34,7 @@ class EnclosureElement : public ControllerElement {
   // otherwise unknown. Upper case only.
   static Placement placementOf(const std::string& text);
 
-  // The path of enclosureKeys(); reads no data.
+  // The path of enclosureKeys(), built once and then kept; reads no data.
   CmpiCpp::CmpiObjectPath getPath() override;
 
   // The kept identity, as read at construction.

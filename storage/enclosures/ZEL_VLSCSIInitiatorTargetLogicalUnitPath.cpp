@@ -30,21 +30,34 @@ ZEL_VLSCSIInitiatorTargetLogicalUnitPath::~ZEL_VLSCSIInitiatorTargetLogicalUnitP
   _logger.info("dxtor()");
 }
 
-KeyList ZEL_VLSCSIInitiatorTargetLogicalUnitPath::keys() const {
+ZEL_VLSCSIInitiatorTargetLogicalUnitPath::EndPaths
+ZEL_VLSCSIInitiatorTargetLogicalUnitPath::endPaths() const {
+  return EndPaths{_initiator->getPath(), _target->getPath(), _logicalUnit->getPath()};
+}
+
+KeyList ZEL_VLSCSIInitiatorTargetLogicalUnitPath::keys(const EndPaths& ends) const {
   return KeyList(kClassName)
-      .add("Initiator", _initiator->getPath())
-      .add("Target", _target->getPath())
-      .add("LogicalUnit", _logicalUnit->getPath());
+      .add("Initiator", ends.initiator)
+      .add("Target", ends.target)
+      .add("LogicalUnit", ends.logicalUnit);
+}
+
+std::uint64_t ZEL_VLSCSIInitiatorTargetLogicalUnitPath::stampOf(const EndPaths& ends) {
+  return _ends.of({&ends.initiator, &ends.target, &ends.logicalUnit});
 }
 
 CmpiCpp::CmpiObjectPath ZEL_VLSCSIInitiatorTargetLogicalUnitPath::getPath() {
-  return keys().path(_namespace);
+  const EndPaths ends = endPaths();
+  const std::uint64_t stamp = stampOf(ends);
+  if (const CmpiCpp::CmpiObjectPath* kept = _path.kept(stamp, _namespace)) return *kept;
+  return _path.path(keys(ends), _namespace, stamp);
 }
 
 CmpiCpp::CmpiInstance ZEL_VLSCSIInitiatorTargetLogicalUnitPath::getInstance() {
-  const KeyList references = keys();
+  const EndPaths ends = endPaths();
+  const KeyList references = keys(ends);
   CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(
-      CmpiCpp::CmpiBroker(ZELUtil::getBroker()), references.path(_namespace));
+      CmpiCpp::CmpiBroker(ZELUtil::getBroker()), _path.path(references, _namespace, stampOf(ends)));
   references.addTo(instance);
   instance.addProperty("State", static_cast<unsigned int>(_target->getPathStatus()));
   return instance;

@@ -4,13 +4,15 @@
 // Keys, in this order: Initiator = the controller's initiator endpoint on one
 // of its SAS ports, Target = the target endpoint of one physical path of the
 // disk, LogicalUnit = the disk's storage extent; each is the end's path, asked
-// anew at every use. The instance adds State (uint32): the path status that the
+// anew at every use; the path built from them is kept (KeyedPath) and handed out
+// without a key list while the three ends hand back the clones it was built from
+// (ReferenceStamp). The instance adds State (uint32): the path status that the
 // target endpoint read when it was made, so a path's state never changes after
 // construction. getAssociatedPaths answers, for one end, the paths of the two
 // others in key order. The three ends belong to the provider's collection and
 // are not owned; the path leaves the collection no later than any of them.
-// Immutable after construction; no lock of its own: the provider lock covers
-// every call.
+// Only the kept paths change after construction; no lock of its own: the
+// provider lock covers every call.
 #pragma once
 
 #include "CmpiCpp/CmpiInstance.h"
@@ -19,7 +21,10 @@
 #include "VeloraArrayController.h"
 #include "ZEL/CmpiManagedInstanceMultiAssociation.h"
 #include "ZEL/KeyList.h"
+#include "ZEL/KeyedPath.h"
+#include "ZEL/ReferenceStamp.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -48,14 +53,25 @@ class ZEL_VLSCSIInitiatorTargetLogicalUnitPath : public CmpiManagedInstanceMulti
       const CmpiCpp::CmpiObjectPath& path) override;
 
  private:
-  // The three reference keys, each an end's current path.
-  KeyList keys() const;
+  // The three ends' current paths, in key order.
+  struct EndPaths {
+    CmpiCpp::CmpiObjectPath initiator;
+    CmpiCpp::CmpiObjectPath target;
+    CmpiCpp::CmpiObjectPath logicalUnit;
+  };
+  EndPaths endPaths() const;
+  // The three reference keys of `ends`.
+  KeyList keys(const EndPaths& ends) const;
+  // The stamp of `ends` for the kept path.
+  std::uint64_t stampOf(const EndPaths& ends);
 
   const std::string _namespace;
   Logger _logger;
   ZEL_VLISASSCSIProtocolEndpoint* const _initiator;
   ZEL_VLTSASSCSIProtocolEndpoint* const _target;
   ZEL_VLStorageExtent* const _logicalUnit;
+  ReferenceStamp _ends;
+  KeyedPath _path;
 };
 
 }  // namespace ZEL

@@ -17,7 +17,7 @@ ViewElement::ViewElement(Logger& logger, const std::string& nameSpace, int contr
     : ControllerElement(logger, nameSpace, controllerNumber, controller, className) {}
 
 CmpiCpp::CmpiObjectPath ViewElement::getPath() {
-  return pathOf(viewKeys());
+  return pathOfFixedKeys();
 }
 
 KeyList ViewElement::keys(const VeloraArrayControllerData& /*data*/) const {

@@ -33,7 +33,8 @@ std::int64_t viewSizeInGB(std::int64_t totalBlocks, std::int32_t blockSize);
 
 class ViewElement : public ControllerElement {
  public:
-  // The path of viewKeys(); reads no controller data.
+  // The path of viewKeys(), built once and then kept while the host name stays;
+  // reads no controller data.
   CmpiCpp::CmpiObjectPath getPath() override;
 
  protected:

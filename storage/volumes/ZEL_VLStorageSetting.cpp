@@ -32,7 +32,7 @@ KeyList ZEL_VLStorageSetting::keys(const VeloraArrayControllerData& /*data*/) co
 }
 
 CmpiCpp::CmpiObjectPath ZEL_VLStorageSetting::getPath() {
-  return pathOf(keys(VeloraArrayControllerData()));
+  return pathOfFixedKeys();
 }
 
 CmpiCpp::CmpiInstance ZEL_VLStorageSetting::getInstance() {

@@ -22,7 +22,8 @@ class ZEL_VLStorageSetting : public LogicalDriveElement {
   ZEL_VLStorageSetting(Logger& logger, const std::string& nameSpace, int controllerNumber,
                        const VeloraArrayLogicalDisk& drive, VeloraArrayController* controller);
 
-  // The path of the kept serial number alone; reads no controller data.
+  // The path of the kept serial number alone, built once and then kept; reads no
+  // controller data.
   CmpiCpp::CmpiObjectPath getPath() override;
   CmpiCpp::CmpiInstance getInstance() override;
 

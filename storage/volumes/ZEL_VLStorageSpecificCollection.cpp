@@ -57,7 +57,9 @@ KeyList ZEL_VLStorageSpecificCollection::keys() const {
 }
 
 CmpiCpp::CmpiObjectPath ZEL_VLStorageSpecificCollection::getPath() {
-  return keys().path(_namespace);
+  if (const CmpiCpp::CmpiObjectPath* kept = _path.kept(KeyedPath::kFixedKeys, _namespace))
+    return *kept;
+  return _path.path(keys(), _namespace, KeyedPath::kFixedKeys);
 }
 
 CmpiCpp::CmpiInstance ZEL_VLStorageSpecificCollection::getInstance() {

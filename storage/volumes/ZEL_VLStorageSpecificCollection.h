@@ -14,6 +14,7 @@
 #include "Logger.h"
 #include "ZEL/CmpiManagedInstance.h"
 #include "ZEL/KeyList.h"
+#include "ZEL/KeyedPath.h"
 
 #include <string>
 #include <vector>
@@ -49,6 +50,8 @@ class ZEL_VLStorageSpecificCollection : public CmpiManagedInstance {
   Logger _logger;
   bool _firstChange;
   int _status;
+  // The path of keys(), which never change: built once, kept while host name and broker stay.
+  KeyedPath _path;
 };
 
 }  // namespace ZEL

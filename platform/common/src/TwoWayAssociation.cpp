@@ -2,6 +2,7 @@
 
 #include "ZEL/ZELUtil.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace ZEL {
@@ -27,27 +28,33 @@ void TwoWayAssociation::trace(const char* line) const {
   if (_shape.traced) _logger.info("%s", line);
 }
 
-KeyList TwoWayAssociation::keys() const {
-  return KeyList(_shape.className)
-      .add(_shape.key1, _key1End.path())
-      .add(_shape.key2, _key2End.path());
+TwoWayAssociation::EndPaths TwoWayAssociation::endPaths() const {
+  return EndPaths{_key1End.path(), _key2End.path()};
 }
 
-CmpiCpp::CmpiObjectPath TwoWayAssociation::pathOf(KeyList keys) {
-  return _path.path(std::move(keys), _namespace);
+KeyList TwoWayAssociation::keys(const EndPaths& ends) const {
+  return KeyList(_shape.className).add(_shape.key1, ends.key1).add(_shape.key2, ends.key2);
+}
+
+CmpiCpp::CmpiObjectPath TwoWayAssociation::pathOf(const EndPaths& ends, const KeyList* given) {
+  const std::uint64_t stamp = _ends.of({&ends.key1, &ends.key2});
+  if (given != nullptr) return _path.path(*given, _namespace, stamp);
+  if (const CmpiCpp::CmpiObjectPath* kept = _path.kept(stamp, _namespace)) return *kept;
+  return _path.path(keys(ends), _namespace, stamp);
 }
 
 CmpiCpp::CmpiObjectPath TwoWayAssociation::getPath() {
   trace("getPath()");
-  return pathOf(keys());
+  return pathOf(endPaths());
 }
 
 CmpiCpp::CmpiInstance TwoWayAssociation::getInstance() {
   trace("getInstance()");
   trace("getPath()");  // the instance's path, from the same key list as its keys
-  const KeyList current = keys();
+  const EndPaths ends = endPaths();
+  const KeyList current = keys(ends);
   CmpiCpp::CmpiInstance instance =
-      CmpiCpp::makeCmpiInstance(CmpiCpp::CmpiBroker(ZELUtil::getBroker()), pathOf(current));
+      CmpiCpp::makeCmpiInstance(CmpiCpp::CmpiBroker(ZELUtil::getBroker()), pathOf(ends, &current));
   current.addTo(instance);
   addExtraProperties(instance);
   return instance;
@@ -64,7 +71,7 @@ CmpiCpp::CmpiObjectPath TwoWayAssociation::getAssociatedPath(const CmpiCpp::Cmpi
   CmpiCpp::CmpiObjectPath key1 = _key1End.path();
   if (path == key1) return _key2End.path();
   if (path == _key2End.path()) return key1;
-  return CmpiCpp::makeCmpiObjectPath(CmpiCpp::CmpiBroker(ZELUtil::getBroker()));
+  return CmpiCpp::CmpiObjectPath();  // the empty path
 }
 
 }  // namespace ZEL

@@ -1,12 +1,17 @@
-// KeyedPath: a kept path is handed out only while everything it was built from is unchanged.
+// KeyedPath: a kept path is handed out only while everything it was built from is unchanged,
+// and ReferenceStamp, the stamp of paths that other objects keep.
 #include "ZEL/KeyedPath.h"
+
+#include "ZEL/ReferenceStamp.h"
 
 #include "CimomFixture.h"
 #include "StateDirFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,6 +56,51 @@ TEST_F(KeyedPathTest, AHandedOutPathIsACopyTheCallerMayChange) {
   CmpiCpp::CmpiObjectPath handed = kept.path(diskKeys("disk-1"), kNameSpace);
   handed.addKey("DeviceID", "changed");
   EXPECT_EQ(kept.path(diskKeys("disk-1"), kNameSpace), diskKeys("disk-1").path(kNameSpace));
+}
+
+TEST_F(KeyedPathTest, AStampHandsOutTheKeptCloneUntilItOrTheHostChanges) {
+  ZEL::KeyedPath kept;
+  const std::uint64_t stamp = 7;
+  EXPECT_EQ(kept.kept(stamp, kNameSpace), nullptr);
+  const CmpiCpp::CmpiObjectPath built = kept.path(diskKeys("disk-1"), kNameSpace, stamp);
+  ASSERT_NE(kept.kept(stamp, kNameSpace), nullptr);
+  EXPECT_TRUE(kept.kept(stamp, kNameSpace)->sameObject(built));
+
+  EXPECT_EQ(kept.kept(stamp + 1, kNameSpace), nullptr);
+  EXPECT_EQ(kept.kept(stamp, "root/other"), nullptr);
+  EXPECT_EQ(kept.kept(ZEL::KeyedPath::kUnstamped, kNameSpace), nullptr);
+  // Keys found equal under a new stamp: the same clone, kept under the new stamp.
+  EXPECT_TRUE(kept.path(diskKeys("disk-1"), kNameSpace, stamp + 1).sameObject(built));
+  ASSERT_NE(kept.kept(stamp + 1, kNameSpace), nullptr);
+  EXPECT_EQ(kept.kept(stamp, kNameSpace), nullptr);
+
+  environment.set("ZEL_HOSTNAME", "node8");
+  EXPECT_EQ(kept.kept(stamp + 1, kNameSpace), nullptr);
+}
+
+TEST_F(KeyedPathTest, AReferenceStampMovesWhenAnyReferenceIsAnotherClone) {
+  const CmpiCpp::CmpiObjectPath one = diskKeys("disk-1").path(kNameSpace);
+  const CmpiCpp::CmpiObjectPath two = diskKeys("disk-2").path(kNameSpace);
+  const CmpiCpp::CmpiObjectPath equalToOne = diskKeys("disk-1").path(kNameSpace);
+  ZEL::ReferenceStamp references;
+  const std::uint64_t first = references.of({&one, &two});
+  EXPECT_NE(first, ZEL::KeyedPath::kUnstamped);
+  const CmpiCpp::CmpiObjectPath copyOfOne = one;
+  EXPECT_EQ(references.of({&copyOfOne, &two}), first);
+
+  // An equal path of another clone, another order, another count, an empty path.
+  const CmpiCpp::CmpiObjectPath empty;
+  std::uint64_t last = first;
+  for (const auto& shown : {std::vector<const CmpiCpp::CmpiObjectPath*>{&equalToOne, &two},
+                            {&two, &equalToOne},
+                            {&two},
+                            {&two, &empty},
+                            {&two, &empty}}) {
+    const std::uint64_t now =
+        shown.size() == 1 ? references.of({shown[0]}) : references.of({shown[0], shown[1]});
+    EXPECT_NE(now, last);
+    last = now;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "ZEL/ZELUtil.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace ZEL {
@@ -24,9 +25,12 @@ ControllerElement::~ControllerElement() {
 }
 
 CmpiCpp::CmpiObjectPath ControllerElement::getPath() {
+  const std::uint64_t generation = _controller->getLastVLDataGeneration();
+  if (const CmpiCpp::CmpiObjectPath* kept = _path.kept(generation, _namespace)) return *kept;
   KeyList current(_className);
-  _controller->readLastVLData([&](const VeloraArrayControllerData& data) { current = keys(data); });
-  return pathOf(std::move(current));
+  const std::uint64_t read = _controller->readLastVLData(
+      [&](const VeloraArrayControllerData& data) { current = keys(data); });
+  return _path.path(std::move(current), _namespace, read);
 }
 
 CmpiCpp::CmpiName ControllerElement::getClassName() {
@@ -39,8 +43,10 @@ VeloraArrayControllerData ControllerElement::lastData() const {
   return data;
 }
 
-CmpiCpp::CmpiObjectPath ControllerElement::pathOf(KeyList keys) const {
-  return _path.path(std::move(keys), _namespace);
+CmpiCpp::CmpiObjectPath ControllerElement::pathOfFixedKeys() const {
+  if (const CmpiCpp::CmpiObjectPath* kept = _path.kept(KeyedPath::kFixedKeys, _namespace))
+    return *kept;
+  return _path.path(keys(VeloraArrayControllerData()), _namespace, KeyedPath::kFixedKeys);
 }
 
 CmpiCpp::CmpiInstance ControllerElement::newInstance() {

@@ -8,10 +8,14 @@
 // controller object, which belongs to the data source. Every request reads the
 // controller's last polled data afresh. A class says its keys once, in keys();
 // the object path is made from them, and getInstance takes its key properties
-// from the same list. The keys are computed from the last polled data (read in
-// place) on every path read; the path built from them is kept (KeyedPath) and
-// built again only when they change. Construction logs "cxtor()", destruction
-// "dxtor()".
+// from the same list. What the keys read is the last polled data (read in
+// place), values the element fixed at construction, the namespace and the host
+// name; the path built from them is kept (KeyedPath) under the generation of the
+// controller's stored data. While that generation, the host name and the broker
+// stay, getPath hands out a copy of the kept path without building the keys;
+// otherwise it builds them and builds the path again only when they changed. A
+// class whose keys read no controller data at all says so by taking its path
+// from pathOfFixedKeys. Construction logs "cxtor()", destruction "dxtor()".
 #pragma once
 
 #include "CmpiCpp/CmpiInstance.h"
@@ -31,7 +35,8 @@ class ControllerElement : public CmpiManagedInstance {
  public:
   ~ControllerElement() override;
 
-  // The path of keys(), as the last polled data gives them now.
+  // The path of keys(), as the last polled data gives them now (the kept one while
+  // the stored data was not stored again).
   CmpiCpp::CmpiObjectPath getPath() override;
   CmpiCpp::CmpiName getClassName() override;
 
@@ -44,9 +49,10 @@ class ControllerElement : public CmpiManagedInstance {
 
   // A fresh copy of the controller's last polled controller data.
   VeloraArrayControllerData lastData() const;
-  // The path of `keys` in this element's namespace on this host (the kept one
-  // while they do not change).
-  CmpiCpp::CmpiObjectPath pathOf(KeyList keys) const;
+  // The path of keys() for a class whose keys read only values fixed at
+  // construction (and the host name): built once, then the kept one while the
+  // namespace, host name and broker stay.
+  CmpiCpp::CmpiObjectPath pathOfFixedKeys() const;
   // A new instance on this element's current path (getPath).
   CmpiCpp::CmpiInstance newInstance();
   // The same with every key of keys(`data`) added as a property, in key order.

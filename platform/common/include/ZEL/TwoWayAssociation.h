@@ -8,10 +8,13 @@
 // before key 2; a class says only its class name, which end fills key 1 and
 // the two key names, and may add extra properties. Path and instance keys
 // come from one key list of the two ends (keys()); the path built from it is
-// kept (KeyedPath) and built again only when an end's path changed. Construction
+// kept (KeyedPath). While both ends hand back the very clones the kept path was
+// built from (ReferenceStamp), the kept path is handed out without a key list;
+// otherwise the key list is built and compared, and the path built again only
+// when an end's path changed. Construction
 // logs "cxtor()", destruction "dxtor()"; a traced class also logs each request
 // ("getPath()", "getInstance()", "getAssociatedPath()") at info level. Only the
-// kept path changes after construction; no lock of its own: the owner's lock
+// kept paths change after construction; no lock of its own: the owner's lock
 // guards every call, the ends are only read.
 #pragma once
 
@@ -21,6 +24,7 @@
 #include "ZEL/CmpiManagedInstanceAssociation.h"
 #include "ZEL/KeyList.h"
 #include "ZEL/KeyedPath.h"
+#include "ZEL/ReferenceStamp.h"
 
 #include <memory>
 #include <string>
@@ -70,10 +74,17 @@ class TwoWayAssociation : public CmpiManagedInstanceAssociation {
   virtual void addExtraProperties(CmpiCpp::CmpiInstance& instance);
 
  private:
-  // Key 1 and key 2, each an end's current path.
-  KeyList keys() const;
-  // The path of `keys` (the kept one while they do not change).
-  CmpiCpp::CmpiObjectPath pathOf(KeyList keys);
+  // Both ends' current paths, key 1 first.
+  struct EndPaths {
+    CmpiCpp::CmpiObjectPath key1;
+    CmpiCpp::CmpiObjectPath key2;
+  };
+  EndPaths endPaths() const;
+  // Key 1 and key 2 of `ends`.
+  KeyList keys(const EndPaths& ends) const;
+  // The path of `ends`: the kept one while they are the clones it was built from, else
+  // the path of their key list, `given` or built from `ends` when none is given.
+  CmpiCpp::CmpiObjectPath pathOf(const EndPaths& ends, const KeyList* given = nullptr);
   void trace(const char* line) const;
 
   const Shape _shape;
@@ -81,6 +92,7 @@ class TwoWayAssociation : public CmpiManagedInstanceAssociation {
   Logger _logger;
   AssociationEnd _key1End;
   AssociationEnd _key2End;
+  ReferenceStamp _ends;
   KeyedPath _path;
 };
 

@@ -8,7 +8,9 @@
 // a consumed value or a record's last paths or members itself. The "shared" getters hand out
 // the stored snapshots themselves, immutable, where the "Last" getters copy them. The counters
 // start at 1 and advance only at a reload that changed what they count; the consumed values start
-// at 0. Thread-safe: every call takes the data source's lock.
+// at 0. The stored controller data has a generation that moves with every store of it, so a
+// reader may keep what it made of the data while the generation stays. Thread-safe: every
+// call takes the data source's lock, but for the generation, which is read without it.
 #pragma once
 
 #include "VeloraArrayControllerData.h"
@@ -16,7 +18,9 @@
 #include "VeloraArrayLogicalDisk.h"
 #include "VeloraArrayPhysicalDisk.h"
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -50,11 +54,18 @@ class VeloraArrayController {
   int getLastLogicalDisks(std::vector<VeloraArrayLogicalDisk>& out);
   void setLastLogicalDisks(std::vector<VeloraArrayLogicalDisk> logicalDisks);
   int getLastVLData(VeloraArrayControllerData& out);
+  // Stores the data and moves the generation, before the new data can be read.
   void setLastVLData(VeloraArrayControllerData data);
   // The stored controller data read in place, without a copy: `read` is called once with
   // it while the data source's lock is held, so it must not call the data source or any of
-  // its controllers, and must not keep the reference.
-  void readLastVLData(const std::function<void(const VeloraArrayControllerData&)>& read);
+  // its controllers, and must not keep the reference. Returns the generation of what it read.
+  std::uint64_t readLastVLData(const std::function<void(const VeloraArrayControllerData&)>& read);
+  // The generation of the stored controller data: 1 before the first store, then one more
+  // at each store; never 0. Read without the lock: a value seen here was moved before the
+  // data it stands for could be read.
+  std::uint64_t getLastVLDataGeneration() const {
+    return _lastDataGeneration.load(std::memory_order_acquire);
+  }
 
   // The stored lists without a copy: shared and immutable (a set replaces a snapshot,
   // never changes it), so the caller may read one as long as it keeps it. The setters store
@@ -97,4 +108,6 @@ class VeloraArrayController {
 
   StorageSource& _source;
   std::size_t _index;
+  // Moved under the data source's lock, read without it.
+  std::atomic<std::uint64_t> _lastDataGeneration{1};
 };

@@ -133,13 +133,16 @@ int VeloraArrayController::getLastVLData(VeloraArrayControllerData& out) {
 
 void VeloraArrayController::setLastVLData(VeloraArrayControllerData data) {
   const auto lock = _source.lock();
+  // Moved first: a reader that sees the new generation waits on the lock for the new data.
+  _lastDataGeneration.fetch_add(1, std::memory_order_acq_rel);
   _source.state(_index).lastData = std::move(data);
 }
 
-void VeloraArrayController::readLastVLData(
+std::uint64_t VeloraArrayController::readLastVLData(
     const std::function<void(const VeloraArrayControllerData&)>& read) {
   const auto lock = _source.lock();
   read(_source.state(_index).lastData);
+  return _lastDataGeneration.load(std::memory_order_relaxed);
 }
 
 VeloraArrayController::PhysicalDisks VeloraArrayController::sharedLastPhysicalDisks() {

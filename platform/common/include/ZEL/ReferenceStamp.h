@@ -1,0 +1,36 @@
+// ReferenceStamp: a stamp for a key list made of other objects' paths.
+//
+// An association's keys are the paths of its ends, and an end hands out a copy
+// of the path it keeps (sharing one clone) for as long as its own keys do not
+// change. A ReferenceStamp keeps a copy of each path it was last shown and
+// answers a number that stays the same while every path shown again is the same
+// shared clone as the one kept at its place, and moves otherwise (then keeping
+// the new ones). Kept copies hold their clones alive, so a clone seen again
+// cannot be a new one at a reused address. The number is never
+// KeyedPath::kUnstamped, and an empty path never counts as the same.
+//
+// Owns the kept copies. Plain data, no lock of its own: the owner's lock guards
+// every call.
+#pragma once
+
+#include "CmpiCpp/CmpiObjectPath.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+namespace ZEL {
+
+class ReferenceStamp {
+ public:
+  // The stamp of `references`, in key order.
+  std::uint64_t of(std::initializer_list<const CmpiCpp::CmpiObjectPath*> references);
+
+ private:
+  bool sameAsKept(std::initializer_list<const CmpiCpp::CmpiObjectPath*> references) const;
+
+  std::vector<CmpiCpp::CmpiObjectPath> _kept;
+  std::uint64_t _stamp = 1;
+};
+
+}  // namespace ZEL
