@@ -4,6 +4,7 @@
 #include "hw/HardwareDescription.h"
 
 #include <atomic>
+#include <string_view>
 #include <utility>
 
 namespace hw {
@@ -88,6 +89,13 @@ bool findNul(const nlohmann::json& value, std::string& found) {
   return false;
 }
 
+// Whether a string parsed from JSON `text` may hold a NUL character. JSON has no raw control
+// characters in strings (the parser refuses them), so a NUL can only come from its escape: a
+// text without one needs no walk of what it parsed into.
+bool mayHoldNul(std::string_view text) {
+  return text.find("\\u0000") != std::string_view::npos;
+}
+
 std::string nulReason(const std::string& place) {
   return "the string at " + place + " holds a NUL character (\\u0000)";
 }
@@ -104,7 +112,7 @@ bool parseWhole(const std::string& text, nlohmann::json& document, std::string& 
   }
   if (!checkDocument(parsed, reason)) return false;
   std::string place;
-  if (findNul(parsed, place)) {
+  if (mayHoldNul(text) && findNul(parsed, place)) {
     reason = nulReason(place);
     return false;
   }
@@ -221,7 +229,7 @@ bool DescriptionText::parseSection(const DescriptionSection& section, nlohmann::
     return false;
   }
   std::string place;
-  if (findNul(parsed, place)) {
+  if (mayHoldNul(section.text) && findNul(parsed, place)) {
     reason = nulReason("/" + pointerToken(section.name) + place);
     return false;
   }
