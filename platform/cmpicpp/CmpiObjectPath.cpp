@@ -138,9 +138,16 @@ struct CmpiObjectPath::Owner {
   std::atomic<unsigned long> shares{1};
   // Read and set with the atomic shared_ptr functions only.
   std::shared_ptr<const Note> note;
+  // The object `note` holds, published once it is kept (release, read with acquire); null
+  // while there is none. Cleared, with `note`, only by the one share there is.
+  std::atomic<const Note*> peek{nullptr};
 };
 
 CmpiObjectPath::Note::~Note() = default;
+
+CmpiObjectPath::Note::Match CmpiObjectPath::Note::compare(const Note& /*other*/) const {
+  return Match::Unknown;
+}
 
 CmpiObjectPath CmpiObjectPath::borrow(const CMPIObjectPath* path) {
   return CmpiObjectPath(const_cast<CMPIObjectPath*>(path),
@@ -203,6 +210,7 @@ CMPIObjectPath* CmpiObjectPath::writable() {
   // every share released before.
   if (_owner != nullptr && _owner->shares.load(std::memory_order_acquire) == 1) {
     // The only share: its content is about to change, and its note with it.
+    _owner->peek.store(nullptr, std::memory_order_relaxed);
     std::atomic_store(&_owner->note, std::shared_ptr<const Note>());
     return _path;
   }
@@ -279,7 +287,10 @@ std::pair<CmpiName, CmpiData> CmpiObjectPath::getKeyAt(unsigned index) const {
 bool CmpiObjectPath::attachNote(std::shared_ptr<const Note> note) const {
   if (_owner == nullptr || note == nullptr) return false;
   std::shared_ptr<const Note> none;
-  return std::atomic_compare_exchange_strong(&_owner->note, &none, std::move(note));
+  const Note* kept = note.get();
+  if (!std::atomic_compare_exchange_strong(&_owner->note, &none, std::move(note))) return false;
+  _owner->peek.store(kept, std::memory_order_release);
+  return true;
 }
 
 std::shared_ptr<const CmpiObjectPath::Note> CmpiObjectPath::note() const {
@@ -287,13 +298,21 @@ std::shared_ptr<const CmpiObjectPath::Note> CmpiObjectPath::note() const {
   return std::atomic_load(&_owner->note);
 }
 
+const CmpiObjectPath::Note* CmpiObjectPath::peekNote() const {
+  if (_owner == nullptr) return nullptr;
+  return _owner->peek.load(std::memory_order_acquire);
+}
+
 bool CmpiObjectPath::operator==(const CmpiObjectPath& other) const {
   if (empty() || other.empty()) return empty() && other.empty();
   if (sameObject(other)) return true;
-  if (_owner != nullptr && other._owner != nullptr) {
-    const std::shared_ptr<const Note> mine = note();
-    const std::shared_ptr<const Note> theirs = other.note();
-    if (mine != nullptr && theirs != nullptr && mine->digest() != theirs->digest()) return false;
+  // Both notes live as long as these paths: they are read without a share of them.
+  const Note* mine = peekNote();
+  const Note* theirs = other.peekNote();
+  if (mine != nullptr && theirs != nullptr) {
+    if (mine->digest() != theirs->digest()) return false;
+    const Note::Match match = mine->compare(*theirs);
+    if (match != Note::Match::Unknown) return match == Note::Match::Equal;
   }
   if (getNameSpace() != other.getNameSpace() || getClassName() != other.getClassName()) {
     return false;

@@ -5,6 +5,8 @@
 
 #include <cmpidt.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <utility>
 
@@ -18,6 +20,12 @@ constexpr std::uint64_t kFnvPrime = 1099511628211ULL;
 constexpr PathKey kEmptyPath = 0x9e3779b97f4a7c15ULL;
 constexpr std::uint64_t kStringTag = 0x5354524eULL;  // one tag for CMPI_string and CMPI_chars
 constexpr std::uint64_t kNullMark = 0x4e554c4cULL;
+constexpr char kTextTag = 's';
+constexpr char kNullTag = 'n';
+constexpr std::size_t kKeyFraming = 3;
+constexpr std::size_t kScopeFraming = 2;  // the NULs closing the namespace and the class
+constexpr std::size_t kUsualKeys =
+    4;  // most paths hold up to four keys  // a key's tag and the NULs closing its name and value
 
 // A finaliser that spreads every input bit over the result (splitmix64).
 std::uint64_t mix(std::uint64_t value) {
@@ -52,12 +60,23 @@ std::uint64_t textKey(const std::string& text) {
   return combine(kStringTag, bytesKey(text, false));
 }
 
+void keepDistinct(std::vector<ReferenceKey>& references);
+
 // The digest of one key value, equal for the values CmpiObjectPath's equality calls equal.
-std::uint64_t valueKey(const CmpiCpp::CmpiData& value, std::vector<ReferenceKey>* references) {
+// With `form` the value is also added to it under `name`.
+std::uint64_t valueKey(const std::string& name, const CmpiCpp::CmpiData& value,
+                       std::vector<ReferenceKey>* references, FormBuilder* form) {
   const CMPIData data = value.toCMPI();
   if (data.type == CMPI_string || data.type == CMPI_chars) {
-    return value.isNull() ? combine(kStringTag, kNullMark) : textKey(value.str());
+    if (value.isNull()) {
+      if (form != nullptr) form->addNull(name);
+      return combine(kStringTag, kNullMark);
+    }
+    const std::string text = value.str();
+    if (form != nullptr) form->addText(name, text);
+    return textKey(text);
   }
+  if (form != nullptr) form->addOther();
   if (value.isNull()) return combine(data.type, kNullMark);
   const CMPIValue& v = data.value;
   switch (data.type) {
@@ -93,18 +112,67 @@ std::uint64_t valueKey(const CmpiCpp::CmpiData& value, std::vector<ReferenceKey>
 }
 
 // The digest of the key set: a sum, so that the order of the keys does not matter.
-std::uint64_t keysKey(const CmpiCpp::CmpiObjectPath& path, std::vector<ReferenceKey>* references) {
+std::uint64_t keysKey(const CmpiCpp::CmpiObjectPath& path, std::vector<ReferenceKey>* references,
+                      FormBuilder* form) {
   const unsigned count = path.getKeyCount();
   std::uint64_t sum = count;
   for (unsigned i = 0; i < count; ++i) {
     const std::pair<CmpiCpp::CmpiName, CmpiCpp::CmpiData> key = path.getKeyAt(i);
-    sum += combine(nameKey(key.first.str()), valueKey(key.second, references));
+    const std::string& name = key.first.str();
+    sum += combine(nameKey(name), valueKey(name, key.second, references, form));
   }
   return sum;
 }
 
 std::uint64_t scopeOf(const std::string& nameSpace, const std::string& className) {
   return combine(nameKey(nameSpace), nameKey(className));
+}
+
+bool holdsNul(const std::string& text) {
+  return text.find('\0') != std::string::npos;
+}
+
+void appendLower(const std::string& text, std::string& out) {
+  const std::size_t at = out.size();
+  out.append(text);
+  for (std::size_t i = at; i < out.size(); ++i) out[i] = lower(out[i]);
+}
+
+// Whether two form entries are of one key name (the part before the first NUL).
+bool sameName(const std::string& a, const std::string& b) {
+  return a.compare(0, a.find('\0'), b, 0, b.find('\0')) == 0;
+}
+
+// Two notes' exact forms compared: Unknown when either has none.
+CmpiCpp::CmpiObjectPath::Note::Match sameForm(const SummaryNote& a, const SummaryNote& b) {
+  using Match = CmpiCpp::CmpiObjectPath::Note::Match;
+  if (&a == &b) return Match::Equal;
+  if (!a.form().known() || !b.form().known()) return Match::Unknown;
+  return a.form().text == b.form().text ? Match::Equal : Match::Unequal;
+}
+
+// What one reading of a path gives: its summary and its exact form.
+struct Reading {
+  PathSummary summary;
+  ExactForm form;
+};
+
+Reading readPath(const CmpiCpp::CmpiObjectPath& path) {
+  Reading read;
+  if (path.empty()) {
+    read.summary.scope = kEmptyPath;
+    read.summary.path = kEmptyPath;
+    return read;
+  }
+  const std::string nameSpace = path.getNameSpace().str();
+  const std::string className = path.getClassName().str();
+  FormBuilder form(nameSpace, className);
+  read.summary.nameSpace = lowerCase(nameSpace);
+  read.summary.scope = scopeOf(nameSpace, className);
+  read.summary.path = combine(read.summary.scope, keysKey(path, &read.summary.references, &form));
+  keepDistinct(read.summary.references);
+  read.form = form.finish();
+  return read;
 }
 
 void keepDistinct(std::vector<ReferenceKey>& references) {
@@ -119,10 +187,70 @@ void keepDistinct(std::vector<ReferenceKey>& references) {
 
 }  // namespace
 
-SummaryNote::SummaryNote(PathSummary summary)
-    : CmpiCpp::CmpiObjectPath::Note(summary.path), _summary(std::move(summary)) {}
+SummaryNote::SummaryNote(PathSummary summary, ExactForm form)
+    : CmpiCpp::CmpiObjectPath::Note(summary.path),
+      _summary(std::move(summary)),
+      _form(std::move(form)) {}
 
-SummaryBuilder::SummaryBuilder(const std::string& nameSpace, const std::string& className) {
+SummaryNote::Match SummaryNote::compare(const Note& other) const {
+  const SummaryNote* theirs = dynamic_cast<const SummaryNote*>(&other);
+  if (theirs == nullptr) return Match::Unknown;
+  return sameForm(*this, *theirs);
+}
+
+FormBuilder::FormBuilder(const std::string& nameSpace, const std::string& className) {
+  _known = !holdsNul(nameSpace) && !holdsNul(className);
+  _scope.reserve(nameSpace.size() + className.size() + kScopeFraming);
+  appendLower(nameSpace, _scope);
+  _scope.push_back('\0');
+  appendLower(className, _scope);
+  _scope.push_back('\0');
+  _keys.reserve(kUsualKeys);
+}
+
+void FormBuilder::add(const std::string& name, char tag, const std::string& value) {
+  if (!_known) return;
+  if (holdsNul(name) || holdsNul(value)) {
+    _known = false;
+    return;
+  }
+  std::string entry;
+  entry.reserve(name.size() + value.size() + kKeyFraming);
+  appendLower(name, entry);
+  entry.push_back('\0');
+  entry.push_back(tag);
+  entry.append(value);
+  entry.push_back('\0');
+  _keys.push_back(std::move(entry));
+}
+
+void FormBuilder::addText(const std::string& name, const std::string& value) {
+  add(name, kTextTag, value);
+}
+
+void FormBuilder::addNull(const std::string& name) {
+  add(name, kNullTag, std::string());
+}
+
+ExactForm FormBuilder::finish() {
+  ExactForm form;
+  if (!_known) return form;
+  // An entry starts with its name and a NUL: entries sort by name, one name's entries side by
+  // side.
+  std::sort(_keys.begin(), _keys.end());
+  std::size_t size = _scope.size();
+  for (std::size_t i = 0; i < _keys.size(); ++i) {
+    if (i > 0 && sameName(_keys[i], _keys[i - 1])) return form;
+    size += _keys[i].size();
+  }
+  form.text.reserve(size);
+  form.text = _scope;
+  for (const std::string& entry : _keys) form.text.append(entry);
+  return form;
+}
+
+SummaryBuilder::SummaryBuilder(const std::string& nameSpace, const std::string& className)
+    : _form(nameSpace, className) {
   _summary.nameSpace = lowerCase(nameSpace);
   _summary.scope = scopeOf(nameSpace, className);
 }
@@ -136,28 +264,36 @@ void SummaryBuilder::addKey(const std::string& name, std::uint64_t valueKey) {
 
 void SummaryBuilder::addText(const std::string& name, const std::string& value) {
   addKey(name, textKey(value));
+  _form.addText(name, value);
 }
 
 void SummaryBuilder::addReference(const std::string& name, const CmpiCpp::CmpiObjectPath& value) {
   const std::shared_ptr<const PathSummary> referenced = summaryOf(value);
   _summary.references.push_back({referenced->path, referenced->scope});
   addKey(name, combine(CMPI_ref, referenced->path));
+  _form.addOther();
 }
 
 std::shared_ptr<const SummaryNote> SummaryBuilder::finish() {
   if (_repeated) return nullptr;
   _summary.path = combine(_summary.scope, _names.size() + _keys);
   keepDistinct(_summary.references);
-  return std::make_shared<const SummaryNote>(std::move(_summary));
+  return std::make_shared<const SummaryNote>(std::move(_summary), _form.finish());
 }
 
-std::shared_ptr<const PathSummary> summaryOf(const CmpiCpp::CmpiObjectPath& path) {
+std::shared_ptr<const SummaryNote> noteOf(const CmpiCpp::CmpiObjectPath& path) {
   std::shared_ptr<const SummaryNote> note =
       std::dynamic_pointer_cast<const SummaryNote>(path.note());
   if (note == nullptr) {
-    note = std::make_shared<const SummaryNote>(summarize(path));
+    Reading read = readPath(path);
+    note = std::make_shared<const SummaryNote>(std::move(read.summary), std::move(read.form));
     path.attachNote(note);
   }
+  return note;
+}
+
+std::shared_ptr<const PathSummary> summaryOf(const CmpiCpp::CmpiObjectPath& path) {
+  const std::shared_ptr<const SummaryNote> note = noteOf(path);
   return std::shared_ptr<const PathSummary>(note, &note->summary());
 }
 
@@ -181,22 +317,11 @@ PathKey pathKey(const CmpiCpp::CmpiObjectPath& path) {
   const std::shared_ptr<const SummaryNote> note =
       std::dynamic_pointer_cast<const SummaryNote>(path.note());
   if (note != nullptr) return note->summary().path;
-  return combine(scopeKey(path), keysKey(path, nullptr));
+  return combine(scopeKey(path), keysKey(path, nullptr, nullptr));
 }
 
 PathSummary summarize(const CmpiCpp::CmpiObjectPath& path) {
-  PathSummary summary;
-  if (path.empty()) {
-    summary.scope = kEmptyPath;
-    summary.path = kEmptyPath;
-    return summary;
-  }
-  const CmpiCpp::CmpiName nameSpace = path.getNameSpace();
-  summary.nameSpace = lowerCase(nameSpace.str());
-  summary.scope = scopeOf(nameSpace.str(), path.getClassName().str());
-  summary.path = combine(summary.scope, keysKey(path, &summary.references));
-  keepDistinct(summary.references);
-  return summary;
+  return readPath(path).summary;
 }
 
 }  // namespace detail

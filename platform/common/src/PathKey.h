@@ -9,6 +9,9 @@
 // A summary is kept with the owned path it describes (a SummaryNote, see
 // CmpiObjectPath::Note), so that the copies of one path are read through the broker at most
 // once; a path built from data at hand (a key list) is noted from that data, without a read.
+// A summary note also keeps the path's exact form (see ExactForm) where its values allow one,
+// so that two noted paths compare without a read; the notes are immutable once made, and may
+// be shared and read on any thread.
 #pragma once
 
 #include "CmpiCpp/CmpiObjectPath.h"
@@ -37,14 +40,49 @@ struct PathSummary {
   std::vector<ReferenceKey> references;  // distinct reference values of its keys, in key order
 };
 
-// The note that keeps a summary with a path; its digest is the summary's path key.
+// A path's content in a canonical form, for an exact comparison without a read: the namespace
+// and class in lower case, then each key in the order of its lower-case name, as that name, a
+// tag and its value, each part closed by a NUL (no CMPI name or string holds one). A text value
+// is tagged 's' (the value as it is) or 'n' (null). Only paths of text keys have a form (the
+// element paths the associations' ends are): a path holding a value of another type, a
+// reference among them, or two keys of one name has none (an empty `text`), which keeps the
+// many association paths' notes small.
+struct ExactForm {
+  std::string text;
+
+  bool known() const { return !text.empty(); }
+};
+
+// The note that keeps a summary with a path; its digest is the summary's path key. With an
+// exact form it compares with another such note without a read.
 class SummaryNote final : public CmpiCpp::CmpiObjectPath::Note {
  public:
-  explicit SummaryNote(PathSummary summary);
+  SummaryNote(PathSummary summary, ExactForm form);
   const PathSummary& summary() const { return _summary; }
+  const ExactForm& form() const { return _form; }
+  Match compare(const Note& other) const override;
 
  private:
   const PathSummary _summary;
+  const ExactForm _form;
+};
+
+// Gathers the keys of an exact form in any order; the form orders them.
+class FormBuilder {
+ public:
+  FormBuilder(const std::string& nameSpace, const std::string& className);
+  void addText(const std::string& name, const std::string& value);
+  void addNull(const std::string& name);
+  // A value of a type the form does not hold: the path gets no form.
+  void addOther() { _known = false; }
+  ExactForm finish();
+
+ private:
+  void add(const std::string& name, char tag, const std::string& value);
+
+  std::string _scope;
+  std::vector<std::string> _keys;  // the name in lower case, NUL, the tag, the value, NUL
+  bool _known = true;
 };
 
 // Sums up a path from the parts it is built of, in the order they are added, as
@@ -67,10 +105,13 @@ class SummaryBuilder {
   std::uint64_t _keys = 0;
   std::vector<std::uint64_t> _names;  // the key names' keys, to see a name come twice
   bool _repeated = false;
+  FormBuilder _form;
 };
 
 // The summary of `path`: the one noted with it, else read (and noted on an owned path).
 std::shared_ptr<const PathSummary> summaryOf(const CmpiCpp::CmpiObjectPath& path);
+// The note of `path`: the one kept with it, else read (and kept on an owned path).
+std::shared_ptr<const SummaryNote> noteOf(const CmpiCpp::CmpiObjectPath& path);
 
 // The key of `path` (a fixed value for the empty path).
 PathKey pathKey(const CmpiCpp::CmpiObjectPath& path);

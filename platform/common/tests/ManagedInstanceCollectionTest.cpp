@@ -309,6 +309,20 @@ TEST_F(AssociationModel, PathsThatNoAssociationNamesAnswerNothing) {
   EXPECT_EQ(associatorNames(CmpiObjectPath()), "");
 }
 
+TEST_F(AssociationModel, AnEndIsFoundByAnyPathEqualToIt) {
+  // Other case in namespace, class and key names, keys in another order, another host.
+  CmpiObjectPath asked = CmpiCpp::makeCmpiObjectPath(broker, "ROOT/NVT", "TEST_DISK");
+  asked.addKey("id", "d1");
+  asked.addKey("creationclassname", "Test_Disk");
+  asked.setHost("some.other.host");
+  EXPECT_EQ(associatorNames(asked), "s1 p1");
+  EXPECT_EQ(referenceNames(asked), "a1 a3");
+  // A value in another case names no end.
+  asked.addKey("id", "D1");
+  EXPECT_EQ(associatorNames(asked), "");
+  EXPECT_EQ(referenceNames(asked), "");
+}
+
 TEST_F(AssociationModel, AssociatorsAnswerTheHeldEndsOwnInstance) {
   InstanceCollector result;
   collection.associators(result, ctx, d1->getPath(), "", "Test_Port", "", "", nullptr);

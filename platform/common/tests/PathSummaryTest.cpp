@@ -18,10 +18,12 @@ namespace {
 
 using CmpiCpp::CmpiObjectPath;
 using ZEL::KeyList;
+using ZEL::detail::noteOf;
 using ZEL::detail::PathSummary;
 using ZEL::detail::summarize;
 using ZEL::detail::SummaryNote;
 using ZEL::detail::summaryOf;
+using Match = CmpiObjectPath::Note::Match;
 
 const char* const kNameSpace = "root/nvt";
 
@@ -47,6 +49,16 @@ class PathSummaryTest : public zeltest::CimomTest {
     return made;
   }
 
+  // `made` with a uint32 key, added past the wrapper (which adds only texts and references).
+  static CmpiObjectPath withNumber(CmpiObjectPath made, const char* name, CMPIUint32 number) {
+    CMPIObjectPath* raw = const_cast<CMPIObjectPath*>(made.get());
+    CMPIValue value;
+    value.uint32 = number;
+    const CMPIStatus rc = raw->ft->addKey(raw, name, &value, CMPI_uint32);
+    EXPECT_EQ(rc.rc, CMPI_RC_OK);
+    return made;
+  }
+
   static void expectSame(const PathSummary& a, const PathSummary& b) {
     EXPECT_EQ(a.nameSpace, b.nameSpace);
     EXPECT_EQ(a.scope, b.scope);
@@ -59,6 +71,14 @@ class PathSummaryTest : public zeltest::CimomTest {
   }
 
   zeltest::ScopedEnvironment environment;
+};
+
+struct PairCase {
+  const char* what;
+  CmpiObjectPath a;
+  CmpiObjectPath b;
+  bool equal;
+  Match noted;  // what the two paths' notes tell without a read
 };
 
 struct NotedCase {
@@ -150,6 +170,79 @@ TEST_F(PathSummaryTest, AChangedPathIsReadAgain) {
   summaryOf(only);
   only.addKey("DeviceID", "d4");  // the only holder: changed in place, its note dropped
   expectSame(*summaryOf(only), summarize(disk("d4").path(kNameSpace)));
+}
+
+TEST_F(PathSummaryTest, NotedPathsCompareAsReadingBothDoes) {
+  const CmpiObjectPath end = disk("d1").path(kNameSpace);
+  const CmpiObjectPath system = KeyList("ZEL_ComputerSystem").add("Name", "node7").path(kNameSpace);
+  const auto part = [&](const CmpiObjectPath& whole, const std::string& id) {
+    return KeyList("ZEL_X").add("Group", whole).add("Part", disk(id).path(kNameSpace));
+  };
+  const auto nested = [&](const std::string& id) {
+    return KeyList("ZEL_Y").add("Inner", part(system, id).path(kNameSpace)).path(kNameSpace);
+  };
+  const CmpiObjectPath recased =
+      raw("ROOT/NVT", "zel_vldiskdrive",
+          {{"deviceid", "d1"}, {"CREATIONCLASSNAME", "ZEL_VLDiskDrive"}});
+  const CmpiObjectPath numbered = withNumber(raw(kNameSpace, "ZEL_Z", {{"Name", "n"}}), "Slot", 3);
+  const std::vector<PairCase> cases = {
+      {"the same key list", end, disk("d1").path(kNameSpace), true, Match::Equal},
+      {"another case of namespace, class and key names, keys in another order", end, recased, true,
+       Match::Equal},
+      {"a value differing in case", end, disk("D1").path(kNameSpace), false, Match::Unequal},
+      {"one more key", end, disk("d1").add("Extra", "").path(kNameSpace), false, Match::Unequal},
+      {"an empty value against none", KeyList("ZEL_X").add("A", "").path(kNameSpace),
+       KeyList("ZEL_X").path(kNameSpace), false, Match::Unequal},
+      {"another namespace", end, disk("d1").path("root/other"), false, Match::Unequal},
+      {"references read and noted, in other case", part(system, "d1").path(kNameSpace),
+       raw("Root/Nvt", "ZEL_X", {},
+           {{"part", recased},
+            {"GROUP", raw(kNameSpace, "zel_computersystem", {{"NAME", "node7"}})}}),
+       true, Match::Unknown},
+      {"a reference differing deep inside", nested("d1"), nested("d2"), false, Match::Unequal},
+      {"the same reference deep inside", nested("d1"), nested("d1"), true, Match::Unknown},
+      {"a value the form does not hold, equal", numbered,
+       withNumber(raw(kNameSpace, "ZEL_Z", {{"Name", "n"}}), "Slot", 3), true, Match::Unknown},
+      {"a value the form does not hold, unequal", numbered,
+       withNumber(raw(kNameSpace, "ZEL_Z", {{"Name", "n"}}), "Slot", 4), false, Match::Unequal},
+  };
+  for (const PairCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Without notes: the full compare reads both paths.
+    const CmpiObjectPath plainA = CmpiObjectPath::borrow(c.a.get());
+    const CmpiObjectPath plainB = CmpiObjectPath::borrow(c.b.get());
+    ASSERT_EQ(plainA == plainB, c.equal);
+    // One side noted: still read.
+    noteOf(c.a);
+    EXPECT_EQ(c.a == plainB, c.equal);
+    EXPECT_EQ(plainB == c.a, c.equal);
+    // Both noted.
+    const std::shared_ptr<const SummaryNote> a = noteOf(c.a);
+    const std::shared_ptr<const SummaryNote> b = noteOf(c.b);
+    ASSERT_EQ(c.b.note(), b);
+    const Match told = a->digest() != b->digest() ? Match::Unequal : a->compare(*b);
+    EXPECT_EQ(told, c.noted);
+    EXPECT_EQ(c.a == c.b, c.equal);
+    EXPECT_EQ(c.b == c.a, c.equal);
+  }
+}
+
+TEST_F(PathSummaryTest, EqualDigestsAloneNeverMakeNotedPathsEqual) {
+  // Two paths' notes, one given the other's digest, as a collision of outside values would.
+  const std::shared_ptr<const SummaryNote> d1 = noteOf(disk("d1").path(kNameSpace));
+  const CmpiObjectPath d2 = disk("d2").path(kNameSpace);
+  const std::shared_ptr<const SummaryNote> d2Noted = noteOf(d2);
+  PathSummary colliding = d2Noted->summary();
+  colliding.path = d1->digest();
+  const SummaryNote collided(colliding, d2Noted->form());
+  EXPECT_EQ(d1->compare(collided), Match::Unequal);
+  EXPECT_EQ(collided.compare(*d1), Match::Unequal);
+  // The same content under one digest is equal; a path noted otherwise tells nothing.
+  const SummaryNote copied(d1->summary(), d1->form());
+  EXPECT_EQ(d1->compare(copied), Match::Equal);
+  const CmpiObjectPath::Note plain(d1->digest());
+  EXPECT_EQ(d1->compare(plain), Match::Unknown);
+  EXPECT_EQ(plain.compare(*d1), Match::Unknown);
 }
 
 }  // namespace

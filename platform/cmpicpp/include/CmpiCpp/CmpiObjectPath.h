@@ -52,11 +52,18 @@ class CmpiObjectPath {
   // compare equal, so two noted paths of different digests are unequal without a read.
   class Note {
    public:
+    // What two notes tell of their paths' equality.
+    enum class Match { Equal, Unequal, Unknown };
+
     explicit Note(std::uint64_t digest) : _digest(digest) {}
     virtual ~Note();
     Note(const Note&) = delete;
     Note& operator=(const Note&) = delete;
     std::uint64_t digest() const { return _digest; }
+    // Whether this note's path equals the path `other` notes, by operator=='s rule; Unknown
+    // unless both notes know their paths' content exactly (the paths are then read). A
+    // note only answers Equal from the content itself, never from a digest.
+    virtual Match compare(const Note& other) const;
 
    private:
     const std::uint64_t _digest;
@@ -112,6 +119,8 @@ class CmpiObjectPath {
   bool attachNote(std::shared_ptr<const Note> note) const;
   // The note kept with this path's clone (null when none).
   std::shared_ptr<const Note> note() const;
+  // The same note without a share of it: valid while this path lives unchanged.
+  const Note* peekNote() const;
   // Whether both paths are the same CMPI object (two empty paths are not).
   bool sameObject(const CmpiObjectPath& other) const {
     return _path != nullptr && _path == other._path;
