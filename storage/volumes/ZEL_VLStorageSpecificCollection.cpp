@@ -59,7 +59,7 @@ KeyList ZEL_VLStorageSpecificCollection::keys() const {
 CmpiCpp::CmpiObjectPath ZEL_VLStorageSpecificCollection::getPath() {
   if (const CmpiCpp::CmpiObjectPath* kept = _path.kept(KeyedPath::kFixedKeys, _namespace))
     return *kept;
-  return _path.path(keys(), _namespace, KeyedPath::kFixedKeys);
+  return _path.stampedPath(keys(), _namespace, KeyedPath::kFixedKeys);
 }
 
 CmpiCpp::CmpiInstance ZEL_VLStorageSpecificCollection::getInstance() {

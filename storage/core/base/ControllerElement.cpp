@@ -46,7 +46,7 @@ VeloraArrayControllerData ControllerElement::lastData() const {
 CmpiCpp::CmpiObjectPath ControllerElement::pathOfFixedKeys() const {
   if (const CmpiCpp::CmpiObjectPath* kept = _path.kept(KeyedPath::kFixedKeys, _namespace))
     return *kept;
-  return _path.path(keys(VeloraArrayControllerData()), _namespace, KeyedPath::kFixedKeys);
+  return _path.stampedPath(keys(VeloraArrayControllerData()), _namespace, KeyedPath::kFixedKeys);
 }
 
 CmpiCpp::CmpiInstance ControllerElement::newInstance() {
