@@ -21,8 +21,7 @@ ZEL_VLSCSIInitiatorTargetLogicalUnitPath::ZEL_VLSCSIInitiatorTargetLogicalUnitPa
       _initiator(initiator),
       _target(target),
       _logicalUnit(logicalUnit) {
-  _logger.appendLogSource(":");
-  _logger.appendLogSource(kClassName);
+  _logger.appendLogSource(std::string(":") + kClassName);
   _logger.info("cxtor()");
 }
 

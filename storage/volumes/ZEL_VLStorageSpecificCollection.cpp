@@ -43,8 +43,7 @@ int counted(int status) {
 ZEL_VLStorageSpecificCollection::ZEL_VLStorageSpecificCollection(Logger& logger,
                                                                  const std::string& nameSpace)
     : _namespace(nameSpace), _logger(logger), _firstChange(true), _status(kOk) {
-  _logger.appendLogSource(":");
-  _logger.appendLogSource(kClassName);
+  _logger.appendLogSource(std::string(":") + kClassName);
   _logger.info("cxtor()");
 }
 

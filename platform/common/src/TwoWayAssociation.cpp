@@ -15,8 +15,7 @@ TwoWayAssociation::TwoWayAssociation(Logger& logger, const std::string& nameSpac
       _logger(logger),
       _key1End(std::move(key1End)),
       _key2End(std::move(key2End)) {
-  _logger.appendLogSource(":");
-  _logger.appendLogSource(_shape.className);
+  _logger.appendLogSource(std::string(":") + _shape.className);
   _logger.info("cxtor()");
 }
 

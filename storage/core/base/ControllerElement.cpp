@@ -15,8 +15,7 @@ ControllerElement::ControllerElement(Logger& logger, const std::string& nameSpac
       _logger(logger),
       _controllerNumber(controllerNumber),
       _controller(controller) {
-  _logger.appendLogSource(":");
-  _logger.appendLogSource(_className);
+  _logger.appendLogSource(std::string(":") + _className);
   _logger.info("cxtor()");
 }
 
