@@ -4,11 +4,42 @@
 #include "LineText.h"
 #include "LogSink.h"
 
-Logger::Logger() {
+#include <mutex>
+#include <unordered_map>
+
+namespace {
+
+// The sources in use, each held weakly: a text lives as long as a logger holds it.
+struct SourceTable {
+  std::mutex lock;
+  std::unordered_map<std::string, std::weak_ptr<const std::string>> texts;
+};
+
+// Never destroyed, so that loggers of static objects may still log while the process ends.
+SourceTable& sourceTable() {
+  static SourceTable* const table = new SourceTable;
+  return *table;
+}
+
+}  // namespace
+
+std::shared_ptr<const std::string> Logger::sharedSource(const std::string& source) {
+  SourceTable& table = sourceTable();
+  const std::lock_guard<std::mutex> guard(table.lock);
+  std::weak_ptr<const std::string>& slot = table.texts[source];
+  std::shared_ptr<const std::string> text = slot.lock();
+  if (text == nullptr) {
+    text = std::make_shared<const std::string>(source);
+    slot = text;
+  }
+  return text;
+}
+
+Logger::Logger() : _logSource(sharedSource(std::string())) {
   prepareLogSinks();
 }
 
-Logger::Logger(const std::string& logSource) : _logSource(logSource) {
+Logger::Logger(const std::string& logSource) : _logSource(sharedSource(logSource)) {
   prepareLogSinks();
 }
 
@@ -19,7 +50,7 @@ Logger::Logger(const Logger& other) : _logSource(other._logSource) {
 Logger& Logger::operator=(const Logger& other) = default;
 
 void Logger::appendLogSource(const std::string& suffix) {
-  _logSource += suffix;
+  _logSource = sharedSource(*_logSource + suffix);
 }
 
 std::string Logger::formatText(const char* format, va_list args) {
@@ -28,7 +59,7 @@ std::string Logger::formatText(const char* format, va_list args) {
 
 void Logger::log(LogLevel level, const char* format, va_list args) const {
   const LineText text(format, args);
-  writeLogLine(LogLine{level, _logSource, text.view()});
+  writeLogLine(LogLine{level, *_logSource, text.view()});
 }
 
 void Logger::info(const char* format, ...) const {

@@ -21,8 +21,7 @@ ZEL_VLSCSIInitiatorTargetLogicalUnitPath::ZEL_VLSCSIInitiatorTargetLogicalUnitPa
       _initiator(initiator),
       _target(target),
       _logicalUnit(logicalUnit) {
-  _logger.appendLogSource(":");
-  _logger.appendLogSource(kClassName);
+  _logger.appendLogSource(std::string(":") + kClassName);
   _logger.info("cxtor()");
 }
 
@@ -43,21 +42,22 @@ KeyList ZEL_VLSCSIInitiatorTargetLogicalUnitPath::keys(const EndPaths& ends) con
 }
 
 std::uint64_t ZEL_VLSCSIInitiatorTargetLogicalUnitPath::stampOf(const EndPaths& ends) {
-  return _ends.of({&ends.initiator, &ends.target, &ends.logicalUnit});
+  return _ends.ofValues({&ends.initiator, &ends.target, &ends.logicalUnit});
 }
 
 CmpiCpp::CmpiObjectPath ZEL_VLSCSIInitiatorTargetLogicalUnitPath::getPath() {
   const EndPaths ends = endPaths();
   const std::uint64_t stamp = stampOf(ends);
   if (const CmpiCpp::CmpiObjectPath* kept = _path.kept(stamp, _namespace)) return *kept;
-  return _path.path(keys(ends), _namespace, stamp);
+  return _path.stampedPath(keys(ends), _namespace, stamp);
 }
 
 CmpiCpp::CmpiInstance ZEL_VLSCSIInitiatorTargetLogicalUnitPath::getInstance() {
   const EndPaths ends = endPaths();
   const KeyList references = keys(ends);
-  CmpiCpp::CmpiInstance instance = CmpiCpp::makeCmpiInstance(
-      CmpiCpp::CmpiBroker(ZELUtil::getBroker()), _path.path(references, _namespace, stampOf(ends)));
+  CmpiCpp::CmpiInstance instance =
+      CmpiCpp::makeCmpiInstance(CmpiCpp::CmpiBroker(ZELUtil::getBroker()),
+                                _path.stampedPath(references, _namespace, stampOf(ends)));
   references.addTo(instance);
   instance.addProperty("State", static_cast<unsigned int>(_target->getPathStatus()));
   return instance;

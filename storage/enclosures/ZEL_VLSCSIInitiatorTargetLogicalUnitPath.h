@@ -6,8 +6,8 @@
 // disk, LogicalUnit = the disk's storage extent; each is the end's path, asked
 // anew at every use; the path built from them is kept (KeyedPath) and handed out
 // without a key list while the three ends hand back the clones it was built from
-// (ReferenceStamp). The instance adds State (uint32): the path status that the
-// target endpoint read when it was made, so a path's state never changes after
+// or paths equal to them (ReferenceStamp::ofValues). The instance adds State (uint32): the path
+// status that the target endpoint read when it was made, so a path's state never changes after
 // construction. getAssociatedPaths answers, for one end, the paths of the two
 // others in key order. The three ends belong to the provider's collection and
 // are not owned; the path leaves the collection no later than any of them.

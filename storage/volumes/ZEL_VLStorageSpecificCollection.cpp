@@ -43,8 +43,7 @@ int counted(int status) {
 ZEL_VLStorageSpecificCollection::ZEL_VLStorageSpecificCollection(Logger& logger,
                                                                  const std::string& nameSpace)
     : _namespace(nameSpace), _logger(logger), _firstChange(true), _status(kOk) {
-  _logger.appendLogSource(":");
-  _logger.appendLogSource(kClassName);
+  _logger.appendLogSource(std::string(":") + kClassName);
   _logger.info("cxtor()");
 }
 
@@ -59,7 +58,7 @@ KeyList ZEL_VLStorageSpecificCollection::keys() const {
 CmpiCpp::CmpiObjectPath ZEL_VLStorageSpecificCollection::getPath() {
   if (const CmpiCpp::CmpiObjectPath* kept = _path.kept(KeyedPath::kFixedKeys, _namespace))
     return *kept;
-  return _path.path(keys(), _namespace, KeyedPath::kFixedKeys);
+  return _path.stampedPath(keys(), _namespace, KeyedPath::kFixedKeys);
 }
 
 CmpiCpp::CmpiInstance ZEL_VLStorageSpecificCollection::getInstance() {

@@ -7,7 +7,7 @@
 namespace ZEL {
 
 struct KeyedPath::Kept {
-  KeyList keys;
+  std::unique_ptr<const KeyList> keys;  // null when built by stampedPath
   std::string nameSpace;
   std::string host;
   const CMPIBroker* broker;
@@ -35,13 +35,23 @@ CmpiCpp::CmpiObjectPath KeyedPath::path(KeyList keys, const std::string& nameSpa
                                         std::uint64_t stamp) {
   std::string host = ZELUtil::getHostName();
   const CMPIBroker* broker = ZELUtil::getBroker();
-  if (_kept != nullptr && _kept->builtOn(broker, host, nameSpace) && _kept->keys == keys) {
+  if (_kept != nullptr && _kept->builtOn(broker, host, nameSpace) && _kept->keys != nullptr &&
+      *_kept->keys == keys) {
     _kept->stamp = stamp;
     return _kept->path;
   }
   CmpiCpp::CmpiObjectPath built = keys.path(nameSpace);
+  _kept = std::make_unique<Kept>(Kept{std::make_unique<const KeyList>(std::move(keys)), nameSpace,
+                                      std::move(host), broker, stamp, built});
+  return built;
+}
+
+CmpiCpp::CmpiObjectPath KeyedPath::stampedPath(const KeyList& keys, const std::string& nameSpace,
+                                               std::uint64_t stamp) {
+  if (const CmpiCpp::CmpiObjectPath* kept = this->kept(stamp, nameSpace)) return *kept;
+  CmpiCpp::CmpiObjectPath built = keys.path(nameSpace);
   _kept = std::make_unique<Kept>(
-      Kept{std::move(keys), nameSpace, std::move(host), broker, stamp, built});
+      Kept{nullptr, nameSpace, ZELUtil::getHostName(), ZELUtil::getBroker(), stamp, built});
   return built;
 }
 

@@ -15,8 +15,7 @@ TwoWayAssociation::TwoWayAssociation(Logger& logger, const std::string& nameSpac
       _logger(logger),
       _key1End(std::move(key1End)),
       _key2End(std::move(key2End)) {
-  _logger.appendLogSource(":");
-  _logger.appendLogSource(_shape.className);
+  _logger.appendLogSource(std::string(":") + _shape.className);
   _logger.info("cxtor()");
 }
 
@@ -37,10 +36,10 @@ KeyList TwoWayAssociation::keys(const EndPaths& ends) const {
 }
 
 CmpiCpp::CmpiObjectPath TwoWayAssociation::pathOf(const EndPaths& ends, const KeyList* given) {
-  const std::uint64_t stamp = _ends.of({&ends.key1, &ends.key2});
-  if (given != nullptr) return _path.path(*given, _namespace, stamp);
+  const std::uint64_t stamp = _ends.ofValues({&ends.key1, &ends.key2});
   if (const CmpiCpp::CmpiObjectPath* kept = _path.kept(stamp, _namespace)) return *kept;
-  return _path.path(keys(ends), _namespace, stamp);
+  if (given != nullptr) return _path.stampedPath(*given, _namespace, stamp);
+  return _path.stampedPath(keys(ends), _namespace, stamp);
 }
 
 CmpiCpp::CmpiObjectPath TwoWayAssociation::getPath() {

@@ -103,4 +103,50 @@ TEST_F(KeyedPathTest, AReferenceStampMovesWhenAnyReferenceIsAnotherClone) {
   }
 }
 
+TEST_F(KeyedPathTest, AValueStampStaysForEqualPathsAndKeepsTheBuiltClone) {
+  const CmpiCpp::CmpiObjectPath one = diskKeys("disk-1").path(kNameSpace);
+  const CmpiCpp::CmpiObjectPath two = diskKeys("disk-2").path(kNameSpace);
+  const CmpiCpp::CmpiObjectPath equalToOne = diskKeys("disk-1").path(kNameSpace);
+  const CmpiCpp::CmpiObjectPath empty;
+  ZEL::ReferenceStamp references;
+  const std::uint64_t first = references.ofValues({&one, &two});
+  EXPECT_NE(first, ZEL::KeyedPath::kUnstamped);
+  EXPECT_EQ(references.ofValues({&equalToOne, &two}), first);
+  EXPECT_EQ(references.ofValues({&one, &two}), first);
+
+  // Another value, order or count, or an empty path, moves the stamp.
+  struct Case {
+    const char* what;
+    std::vector<const CmpiCpp::CmpiObjectPath*> shown;
+    bool moves;
+  };
+  const Case cases[] = {{"other value", {&two, &two}, true},
+                        {"same again", {&two, &two}, false},
+                        {"other order", {&one, &two}, true},
+                        {"reordered back", {&two, &equalToOne}, true},
+                        {"fewer", {&two}, true},
+                        {"an empty end", {&two, &empty}, true},
+                        {"the empty end again", {&two, &empty}, true}};
+  std::uint64_t last = references.ofValues({&one, &two});
+  for (const Case& each : cases) {
+    const std::uint64_t now = each.shown.size() == 1
+                                  ? references.ofValues({each.shown[0]})
+                                  : references.ofValues({each.shown[0], each.shown[1]});
+    EXPECT_EQ(now != last, each.moves) << each.what;
+    last = now;
+  }
+
+  // A path built by stamp is handed out while the stamp stays; a new stamp builds anew.
+  ZEL::KeyedPath kept;
+  const CmpiCpp::CmpiObjectPath built = kept.stampedPath(diskKeys("disk-1"), kNameSpace, first);
+  EXPECT_EQ(built, diskKeys("disk-1").path(kNameSpace));
+  EXPECT_TRUE(kept.stampedPath(diskKeys("disk-1"), kNameSpace, first).sameObject(built));
+  const CmpiCpp::CmpiObjectPath rebuilt =
+      kept.stampedPath(diskKeys("disk-2"), kNameSpace, first + 1);
+  EXPECT_EQ(rebuilt, diskKeys("disk-2").path(kNameSpace));
+  EXPECT_FALSE(rebuilt.sameObject(built));
+  // No key list is kept to compare: path() builds, even for equal keys.
+  EXPECT_FALSE(kept.path(diskKeys("disk-2"), kNameSpace, first + 2).sameObject(rebuilt));
+}
+
 }  // namespace

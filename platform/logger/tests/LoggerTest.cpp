@@ -122,6 +122,22 @@ TEST(Logger, AppendLogSourceExtendsOnlyThisLogger) {
   EXPECT_EQ(records[1].source, "ZELBaseServer");
 }
 
+TEST(Logger, LoggersOfOneSourceStayApartWhenOneAppends) {
+  // Loggers made apart with one source, and a copy: an append changes only the one it is made on.
+  Logger first("ZELVeloraArray");
+  Logger second("ZELVeloraArray");
+  Logger copy(first);
+  first.appendLogSource(":ZEL_VLDiskDrive");
+  second.appendLogSource(":ZEL_VLDiskDrive");
+  second.appendLogSource("#2");
+  EXPECT_EQ(first.getLogSource(), "ZELVeloraArray:ZEL_VLDiskDrive");
+  EXPECT_EQ(second.getLogSource(), "ZELVeloraArray:ZEL_VLDiskDrive#2");
+  EXPECT_EQ(copy.getLogSource(), "ZELVeloraArray");
+  copy = second;
+  EXPECT_EQ(copy.getLogSource(), "ZELVeloraArray:ZEL_VLDiskDrive#2");
+  EXPECT_EQ(Logger().getLogSource(), "");
+}
+
 TEST(LogCapture, NestedCaptureRestoresThePreviousSink) {
   LogCapture outer;
   Logger log("ZELTest");

@@ -15,8 +15,7 @@ ControllerElement::ControllerElement(Logger& logger, const std::string& nameSpac
       _logger(logger),
       _controllerNumber(controllerNumber),
       _controller(controller) {
-  _logger.appendLogSource(":");
-  _logger.appendLogSource(_className);
+  _logger.appendLogSource(std::string(":") + _className);
   _logger.info("cxtor()");
 }
 
@@ -46,7 +45,7 @@ VeloraArrayControllerData ControllerElement::lastData() const {
 CmpiCpp::CmpiObjectPath ControllerElement::pathOfFixedKeys() const {
   if (const CmpiCpp::CmpiObjectPath* kept = _path.kept(KeyedPath::kFixedKeys, _namespace))
     return *kept;
-  return _path.path(keys(VeloraArrayControllerData()), _namespace, KeyedPath::kFixedKeys);
+  return _path.stampedPath(keys(VeloraArrayControllerData()), _namespace, KeyedPath::kFixedKeys);
 }
 
 CmpiCpp::CmpiInstance ControllerElement::newInstance() {

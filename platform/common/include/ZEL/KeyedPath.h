@@ -11,7 +11,9 @@
 // they come from). While the stamp, namespace, host name and broker are those the
 // kept path was built under, kept() hands the path out without a key list being
 // built at all; the owner builds the keys only when it gets none. kUnstamped never
-// matches: an owner that has no stamp compares its key list every time.
+// matches: an owner that has no stamp compares its key list every time. An owner
+// whose stamp alone tells its keys unchanged (a stamp of fixed keys, or of the values
+// its keys are made of) builds through stampedPath, which keeps no copy of the keys.
 //
 // Owns the kept path (an owned clone, released with the KeyedPath). Plain data, no
 // lock of its own: the owner's lock guards every call, like the rest of the owner.
@@ -51,6 +53,12 @@ class KeyedPath {
   // nothing it was built from changed. The path handed out is kept under `stamp`.
   CmpiCpp::CmpiObjectPath path(KeyList keys, const std::string& nameSpace,
                                std::uint64_t stamp = kUnstamped);
+
+  // The path of `keys` for an owner whose keys are equal whenever its stamp is: the kept
+  // one while kept(stamp) has it, else a new path of `keys`, kept under `stamp` without a
+  // copy of the keys (a later path() call has none to compare and builds anew).
+  CmpiCpp::CmpiObjectPath stampedPath(const KeyList& keys, const std::string& nameSpace,
+                                      std::uint64_t stamp);
 
  private:
   struct Kept;

@@ -9,6 +9,11 @@
 // cannot be a new one at a reused address. The number is never
 // KeyedPath::kUnstamped, and an empty path never counts as the same.
 //
+// ofValues() is the stamp of an owner whose keys are those paths' values: it stays
+// the same also when a path shown is another clone equal to the one kept (keeping
+// the new clone), so that the stamp alone tells the keys unchanged. An owner uses
+// one of the two for a stamp, not both.
+//
 // Owns the kept copies. Plain data, no lock of its own: the owner's lock guards
 // every call.
 #pragma once
@@ -25,9 +30,14 @@ class ReferenceStamp {
  public:
   // The stamp of `references`, in key order.
   std::uint64_t of(std::initializer_list<const CmpiCpp::CmpiObjectPath*> references);
+  // The stamp of the values of `references`, in key order: moves only when a path differs
+  // from the one kept at its place (or is empty).
+  std::uint64_t ofValues(std::initializer_list<const CmpiCpp::CmpiObjectPath*> references);
 
  private:
   bool sameAsKept(std::initializer_list<const CmpiCpp::CmpiObjectPath*> references) const;
+  bool equalToKept(std::initializer_list<const CmpiCpp::CmpiObjectPath*> references) const;
+  void keep(std::initializer_list<const CmpiCpp::CmpiObjectPath*> references);
 
   std::vector<CmpiCpp::CmpiObjectPath> _kept;
   std::uint64_t _stamp = 1;

@@ -9,9 +9,9 @@
 // the two key names, and may add extra properties. Path and instance keys
 // come from one key list of the two ends (keys()); the path built from it is
 // kept (KeyedPath). While both ends hand back the very clones the kept path was
-// built from (ReferenceStamp), the kept path is handed out without a key list;
-// otherwise the key list is built and compared, and the path built again only
-// when an end's path changed. Construction
+// built from, or paths equal to them (ReferenceStamp::ofValues), the kept path is
+// handed out without a key list; the path is built again only when an end's path
+// changed, and no copy of the key list is kept beside it. Construction
 // logs "cxtor()", destruction "dxtor()"; a traced class also logs each request
 // ("getPath()", "getInstance()", "getAssociatedPath()") at info level. Only the
 // kept paths change after construction; no lock of its own: the owner's lock
