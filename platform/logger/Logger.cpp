@@ -11,19 +11,29 @@ namespace {
 
 // The sources in use, each held weakly: a text lives as long as a logger holds it.
 struct SourceTable {
+  ~SourceTable();
   std::mutex lock;
   std::unordered_map<std::string, std::weak_ptr<const std::string>> texts;
 };
 
-// Never destroyed, so that loggers of static objects may still log while the process ends.
+// Set when the table is destroyed (at exit, or when a library holding this code is
+// unloaded); constant-initialized, so it may still be read after that.
+bool tableGone = false;
+
+SourceTable::~SourceTable() {
+  tableGone = true;
+}
+
 SourceTable& sourceTable() {
-  static SourceTable* const table = new SourceTable;
-  return *table;
+  static SourceTable table;
+  return table;
 }
 
 }  // namespace
 
 std::shared_ptr<const std::string> Logger::sharedSource(const std::string& source) {
+  // A logger made while static objects are destroyed gets a text of its own.
+  if (tableGone) return std::make_shared<const std::string>(source);
   SourceTable& table = sourceTable();
   const std::lock_guard<std::mutex> guard(table.lock);
   std::weak_ptr<const std::string>& slot = table.texts[source];
