@@ -47,9 +47,7 @@ std::uint64_t ZEL_VLSCSIInitiatorTargetLogicalUnitPath::stampOf(const EndPaths& 
 
 CmpiCpp::CmpiObjectPath ZEL_VLSCSIInitiatorTargetLogicalUnitPath::getPath() {
   const EndPaths ends = endPaths();
-  const std::uint64_t stamp = stampOf(ends);
-  if (const CmpiCpp::CmpiObjectPath* kept = _path.kept(stamp, _namespace)) return *kept;
-  return _path.stampedPath(keys(ends), _namespace, stamp);
+  return _path.stampedPath(_namespace, stampOf(ends), [&] { return keys(ends); });
 }
 
 CmpiCpp::CmpiInstance ZEL_VLSCSIInitiatorTargetLogicalUnitPath::getInstance() {

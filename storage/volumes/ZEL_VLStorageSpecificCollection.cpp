@@ -56,9 +56,7 @@ KeyList ZEL_VLStorageSpecificCollection::keys() const {
 }
 
 CmpiCpp::CmpiObjectPath ZEL_VLStorageSpecificCollection::getPath() {
-  if (const CmpiCpp::CmpiObjectPath* kept = _path.kept(KeyedPath::kFixedKeys, _namespace))
-    return *kept;
-  return _path.stampedPath(keys(), _namespace, KeyedPath::kFixedKeys);
+  return _path.stampedPath(_namespace, KeyedPath::kFixedKeys, [this] { return keys(); });
 }
 
 CmpiCpp::CmpiInstance ZEL_VLStorageSpecificCollection::getInstance() {

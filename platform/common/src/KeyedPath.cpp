@@ -49,6 +49,11 @@ CmpiCpp::CmpiObjectPath KeyedPath::path(KeyList keys, const std::string& nameSpa
 CmpiCpp::CmpiObjectPath KeyedPath::stampedPath(const KeyList& keys, const std::string& nameSpace,
                                                std::uint64_t stamp) {
   if (const CmpiCpp::CmpiObjectPath* kept = this->kept(stamp, nameSpace)) return *kept;
+  return keepNew(keys, nameSpace, stamp);
+}
+
+CmpiCpp::CmpiObjectPath KeyedPath::keepNew(const KeyList& keys, const std::string& nameSpace,
+                                           std::uint64_t stamp) {
   CmpiCpp::CmpiObjectPath built = keys.path(nameSpace);
   _kept = std::make_unique<Kept>(
       Kept{nullptr, nameSpace, ZELUtil::getHostName(), ZELUtil::getBroker(), stamp, built});

@@ -35,16 +35,14 @@ KeyList TwoWayAssociation::keys(const EndPaths& ends) const {
   return KeyList(_shape.className).add(_shape.key1, ends.key1).add(_shape.key2, ends.key2);
 }
 
-CmpiCpp::CmpiObjectPath TwoWayAssociation::pathOf(const EndPaths& ends, const KeyList* given) {
-  const std::uint64_t stamp = _ends.ofValues({&ends.key1, &ends.key2});
-  if (const CmpiCpp::CmpiObjectPath* kept = _path.kept(stamp, _namespace)) return *kept;
-  if (given != nullptr) return _path.stampedPath(*given, _namespace, stamp);
-  return _path.stampedPath(keys(ends), _namespace, stamp);
+std::uint64_t TwoWayAssociation::stampOf(const EndPaths& ends) {
+  return _ends.ofValues({&ends.key1, &ends.key2});
 }
 
 CmpiCpp::CmpiObjectPath TwoWayAssociation::getPath() {
   trace("getPath()");
-  return pathOf(endPaths());
+  const EndPaths ends = endPaths();
+  return _path.stampedPath(_namespace, stampOf(ends), [&] { return keys(ends); });
 }
 
 CmpiCpp::CmpiInstance TwoWayAssociation::getInstance() {
@@ -53,7 +51,8 @@ CmpiCpp::CmpiInstance TwoWayAssociation::getInstance() {
   const EndPaths ends = endPaths();
   const KeyList current = keys(ends);
   CmpiCpp::CmpiInstance instance =
-      CmpiCpp::makeCmpiInstance(CmpiCpp::CmpiBroker(ZELUtil::getBroker()), pathOf(ends, &current));
+      CmpiCpp::makeCmpiInstance(CmpiCpp::CmpiBroker(ZELUtil::getBroker()),
+                                _path.stampedPath(current, _namespace, stampOf(ends)));
   current.addTo(instance);
   addExtraProperties(instance);
   return instance;

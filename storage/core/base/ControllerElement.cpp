@@ -43,9 +43,8 @@ VeloraArrayControllerData ControllerElement::lastData() const {
 }
 
 CmpiCpp::CmpiObjectPath ControllerElement::pathOfFixedKeys() const {
-  if (const CmpiCpp::CmpiObjectPath* kept = _path.kept(KeyedPath::kFixedKeys, _namespace))
-    return *kept;
-  return _path.stampedPath(keys(VeloraArrayControllerData()), _namespace, KeyedPath::kFixedKeys);
+  return _path.stampedPath(_namespace, KeyedPath::kFixedKeys,
+                           [this] { return keys(VeloraArrayControllerData()); });
 }
 
 CmpiCpp::CmpiInstance ControllerElement::newInstance() {

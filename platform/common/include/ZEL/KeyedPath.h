@@ -59,8 +59,20 @@ class KeyedPath {
   // copy of the keys (a later path() call has none to compare and builds anew).
   CmpiCpp::CmpiObjectPath stampedPath(const KeyList& keys, const std::string& nameSpace,
                                       std::uint64_t stamp);
+  // The same, with the keys made by `makeKeys()` (returning a KeyList) only when the kept
+  // path does not serve.
+  template <class MakeKeys>
+  CmpiCpp::CmpiObjectPath stampedPath(const std::string& nameSpace, std::uint64_t stamp,
+                                      MakeKeys makeKeys) {
+    if (const CmpiCpp::CmpiObjectPath* path = kept(stamp, nameSpace)) return *path;
+    return keepNew(makeKeys(), nameSpace, stamp);
+  }
 
  private:
+  // Builds the path of `keys` and keeps it under `stamp`, without a copy of the keys.
+  CmpiCpp::CmpiObjectPath keepNew(const KeyList& keys, const std::string& nameSpace,
+                                  std::uint64_t stamp);
+
   struct Kept;
   std::unique_ptr<Kept> _kept;
 };

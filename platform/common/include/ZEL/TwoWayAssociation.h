@@ -26,6 +26,7 @@
 #include "ZEL/KeyedPath.h"
 #include "ZEL/ReferenceStamp.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -82,9 +83,8 @@ class TwoWayAssociation : public CmpiManagedInstanceAssociation {
   EndPaths endPaths() const;
   // Key 1 and key 2 of `ends`.
   KeyList keys(const EndPaths& ends) const;
-  // The path of `ends`: the kept one while they are the clones it was built from, else
-  // the path of their key list, `given` or built from `ends` when none is given.
-  CmpiCpp::CmpiObjectPath pathOf(const EndPaths& ends, const KeyList* given = nullptr);
+  // The stamp of `ends` for the kept path: it moves only when an end's path changed.
+  std::uint64_t stampOf(const EndPaths& ends);
   void trace(const char* line) const;
 
   const Shape _shape;
