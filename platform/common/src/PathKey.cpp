@@ -22,10 +22,9 @@ constexpr std::uint64_t kStringTag = 0x5354524eULL;  // one tag for CMPI_string 
 constexpr std::uint64_t kNullMark = 0x4e554c4cULL;
 constexpr char kTextTag = 's';
 constexpr char kNullTag = 'n';
-constexpr std::size_t kKeyFraming = 3;
+constexpr std::size_t kKeyFraming = 3;    // a key's tag and the NULs closing its name and value
 constexpr std::size_t kScopeFraming = 2;  // the NULs closing the namespace and the class
-constexpr std::size_t kUsualKeys =
-    4;  // most paths hold up to four keys  // a key's tag and the NULs closing its name and value
+constexpr std::size_t kUsualKeys = 4;     // most paths hold up to four keys
 
 // A finaliser that spreads every input bit over the result (splitmix64).
 std::uint64_t mix(std::uint64_t value) {
