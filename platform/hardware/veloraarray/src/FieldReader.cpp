@@ -54,9 +54,10 @@ void FieldReader::appendText(std::string* form, std::string_view value) {
   form->append(value.data(), value.size());
 }
 
-const nlohmann::json& FieldReader::emptyObject() {
+const nlohmann::json& FieldReader::nested(const char* name) {
   static const nlohmann::json empty = nlohmann::json::object();
-  return empty;
+  const nlohmann::json* field = raw(name);
+  return field != nullptr ? *field : empty;
 }
 
 std::string FieldReader::location() const {

@@ -70,8 +70,9 @@ class FieldReader {
   // A text or an integer given as an identity; empty when absent.
   std::string key(const char* name);
 
-  // The object read for an object field the description leaves out.
-  static const nlohmann::json& emptyObject();
+  // A field that the caller reads with a reader of its own (an object of fields): the
+  // empty object when absent.
+  const nlohmann::json& nested(const char* name);
 
   // A field that the caller reads itself: null when absent.
   const nlohmann::json* raw(const char* name);

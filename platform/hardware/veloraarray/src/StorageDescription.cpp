@@ -34,8 +34,7 @@ std::vector<Record> readList(FieldReader& reader, const char* list, std::string&
 }
 
 void readBump(FieldReader& reader, ControllerDescription& controller) {
-  const nlohmann::json* field = reader.raw("bump");
-  FieldReader bump(field != nullptr ? *field : FieldReader::emptyObject(), reader, "bump");
+  FieldReader bump(reader.nested("bump"), reader, "bump");
   controller.bumpData = bump.int64("data", 0);
   controller.bumpDisks = bump.int64("disks", 0);
   controller.bumpSignificant = bump.int64("significant", 0);
@@ -57,12 +56,10 @@ ControllerDescription readController(const nlohmann::json& object, std::string w
   controller.identifyResult = reader.int32("identifyResult", 0);
   readBump(reader, controller);
 
-  const nlohmann::json* data = reader.raw("data");
-  controller.serialNumberGiven =
-      data != nullptr && data->is_object() && data->contains("serialNumber");
-  controller.data =
-      StorageRecordReader::controllerData(data != nullptr ? *data : FieldReader::emptyObject(),
-                                          reader, controller.controllerNumber, controller.dataForm);
+  const nlohmann::json& data = reader.nested("data");
+  controller.serialNumberGiven = data.is_object() && data.contains("serialNumber");
+  controller.data = StorageRecordReader::controllerData(data, reader, controller.controllerNumber,
+                                                        controller.dataForm);
   std::string& identities = controller.diskIdentitiesForm;
   controller.physicalDisks = readList<VeloraArrayPhysicalDisk>(
       reader, "physicalDisks", controller.physicalDisksForm,

@@ -98,9 +98,7 @@ std::vector<VeloraArrayPhysicalPath> readPaths(FieldReader& reader) {
 // value.
 PhysicalDiskStatistics readStatistics(FieldReader& reader) {
   PhysicalDiskStatistics statistics;
-  const nlohmann::json* field = reader.raw("statistics");
-  FieldReader counters(field != nullptr ? *field : FieldReader::emptyObject(), reader,
-                       "statistics");
+  FieldReader counters(reader.nested("statistics"), reader, "statistics");
   for (std::size_t i = 0; i < PhysicalDiskStatistics::kCounterCount; ++i) {
     const char* name = PhysicalDiskStatistics::propertyName(i);
     const nlohmann::json* counter = counters.raw(name);
