@@ -128,7 +128,7 @@ CMPIInstance* newInstanceEntry(const CMPIBroker* mb, const CMPIObjectPath* op, C
     setStatus(rc, CMPI_RC_ERR_INVALID_PARAMETER);
     return nullptr;
   }
-  return newInstance(path->data);
+  return newInstance(path->data.read());
 }
 
 CMPIObjectPath* newObjectPathEntry(const CMPIBroker* mb, const char* ns, const char* cn,
@@ -235,7 +235,7 @@ CMPIBoolean classPathIsA(const CMPIBroker* mb, const CMPIObjectPath* op, const c
     setStatus(rc, CMPI_RC_ERR_INVALID_PARAMETER);
     return 0;
   }
-  return sameName(path->data.className.c_str(), type) ? 1 : 0;
+  return sameName(path->data.read().className.c_str(), type) ? 1 : 0;
 }
 
 CMPIString* toStringEntry(const CMPIBroker* mb, const void* object, CMPIStatus* rc) {

@@ -156,7 +156,7 @@ CMPIStatus setObjectPath(CMPIInstance* inst, const CMPIObjectPath* op) {
   if (path == nullptr) {
     return makeStatus(CMPI_RC_ERR_INVALID_PARAMETER);
   }
-  obj->data.path = path->data;
+  obj->data.path = path->data.read();
   return makeStatus(CMPI_RC_OK);
 }
 

@@ -1,5 +1,6 @@
 #include "ObjectPath.h"
 
+#include <memory>
 #include <utility>
 
 #include "NamedEntries.h"
@@ -18,7 +19,7 @@ CMPIString* getText(const CMPIObjectPath* op, std::string PathData::*field, CMPI
     return nullptr;
   }
   setStatus(rc, CMPI_RC_OK);
-  return newString(obj->data.*field);
+  return newString(obj->data.read().*field);
 }
 
 CMPIStatus setText(CMPIObjectPath* op, std::string PathData::*field, const char* text) {
@@ -29,7 +30,7 @@ CMPIStatus setText(CMPIObjectPath* op, std::string PathData::*field, const char*
   if (text == nullptr) {
     return makeStatus(CMPI_RC_ERR_INVALID_PARAMETER);
   }
-  obj->data.*field = text;
+  obj->data.write().*field = text;
   return makeStatus(CMPI_RC_OK);
 }
 
@@ -62,7 +63,7 @@ CMPIStatus addKey(CMPIObjectPath* op, const char* name, const CMPIValue* value, 
   if (obj == nullptr) {
     return makeStatus(CMPI_RC_ERR_INVALID_HANDLE);
   }
-  return makeStatus(addPathKey(obj->data, name, value, type));
+  return makeStatus(addPathKey(obj->data.write(), name, value, type));
 }
 
 CMPIData getKey(const CMPIObjectPath* op, const char* name, CMPIStatus* rc) {
@@ -71,7 +72,7 @@ CMPIData getKey(const CMPIObjectPath* op, const char* name, CMPIStatus* rc) {
     setStatus(rc, CMPI_RC_ERR_INVALID_HANDLE);
     return badData();
   }
-  return lookupNamed(obj->data.keys, name, CMPI_RC_ERR_NOT_FOUND, rc);
+  return lookupNamed(obj->data.read().keys, name, CMPI_RC_ERR_NOT_FOUND, rc);
 }
 
 CMPIData getKeyAt(const CMPIObjectPath* op, CMPICount index, CMPIString** name, CMPIStatus* rc) {
@@ -80,7 +81,7 @@ CMPIData getKeyAt(const CMPIObjectPath* op, CMPICount index, CMPIString** name, 
     setStatus(rc, CMPI_RC_ERR_INVALID_HANDLE);
     return badData();
   }
-  return lookupNamedAt(obj->data.keys, index, name, rc);
+  return lookupNamedAt(obj->data.read().keys, index, name, rc);
 }
 
 CMPICount getKeyCount(const CMPIObjectPath* op, CMPIStatus* rc) {
@@ -90,7 +91,7 @@ CMPICount getKeyCount(const CMPIObjectPath* op, CMPIStatus* rc) {
     return 0;
   }
   setStatus(rc, CMPI_RC_OK);
-  return static_cast<CMPICount>(obj->data.keys.size());
+  return static_cast<CMPICount>(obj->data.read().keys.size());
 }
 
 CMPIStatus setNameSpaceFromObjectPath(CMPIObjectPath* op, const CMPIObjectPath* src) {
@@ -102,7 +103,7 @@ CMPIStatus setNameSpaceFromObjectPath(CMPIObjectPath* op, const CMPIObjectPath* 
   if (from == nullptr) {
     return makeStatus(CMPI_RC_ERR_INVALID_PARAMETER);
   }
-  obj->data.nameSpace = from->data.nameSpace;
+  obj->data.write().nameSpace = from->data.read().nameSpace;
   return makeStatus(CMPI_RC_OK);
 }
 
@@ -115,8 +116,9 @@ CMPIStatus setHostAndNameSpaceFromObjectPath(CMPIObjectPath* op, const CMPIObjec
   if (from == nullptr) {
     return makeStatus(CMPI_RC_ERR_INVALID_PARAMETER);
   }
-  obj->data.nameSpace = from->data.nameSpace;
-  obj->data.host = from->data.host;
+  PathData& data = obj->data.write();
+  data.nameSpace = from->data.read().nameSpace;
+  data.host = from->data.read().host;
   return makeStatus(CMPI_RC_OK);
 }
 
@@ -151,7 +153,7 @@ CMPIString* toString(const CMPIObjectPath* op, CMPIStatus* rc) {
     return nullptr;
   }
   setStatus(rc, CMPI_RC_OK);
-  return newString(pathText(obj->data));
+  return newString(pathText(obj->data.read()));
 }
 
 }  // namespace
@@ -179,12 +181,50 @@ const CMPIObjectPathFT kObjectPathFT = {
     toString,
 };
 
+SharedPath::SharedPath(PathData data) : _body(new Body(std::move(data))) {}
+
+SharedPath::SharedPath(const SharedPath& other) : _body(other._body) {
+  _body->sharers.fetch_add(1, std::memory_order_relaxed);
+}
+
+SharedPath::SharedPath(SharedPath&& other) noexcept
+    : _body(other._body), _left(std::move(other._left)) {
+  other._body = nullptr;
+}
+
+SharedPath::~SharedPath() {
+  if (_body != nullptr) {
+    leave(_body);
+  }
+  for (Body* body : _left) {
+    leave(body);
+  }
+}
+
+PathData& SharedPath::write() {
+  // Acquire pairs with the release in leave(): once the other sharers are gone, their
+  // reads of the body happened before this handle writes it.
+  if (_body->sharers.load(std::memory_order_acquire) != 1) {
+    auto own = std::make_unique<Body>(_body->data);
+    _left.reserve(_left.size() + 1);
+    _left.push_back(_body);  // cannot throw after the reserve
+    _body = own.release();
+  }
+  return _body->data;
+}
+
+void SharedPath::leave(Body* body) {
+  if (body->sharers.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    delete body;
+  }
+}
+
 CMPIObjectPath* makeObjectPath(PathData data) {
-  return &(new ObjectPathObj(std::move(data)))->cmpi;
+  return &(new ObjectPathObj(SharedPath(std::move(data))))->cmpi;
 }
 
 CMPIObjectPath* newObjectPath(PathData data) {
-  return adopt(new ObjectPathObj(std::move(data)));
+  return adopt(new ObjectPathObj(SharedPath(std::move(data))));
 }
 
 CMPIrc addPathKey(PathData& path, const char* name, const CMPIValue* value, CMPIType type) {

@@ -48,7 +48,7 @@ std::string dateTimeText(const CMPIDateTime* dt) {
 
 std::string pathValueText(const CMPIObjectPath* op) {
   if (ObjectPathObj* obj = ObjectPathObj::of(op)) {
-    return quoted(pathText(obj->data));
+    return quoted(pathText(obj->data.read()));
   }
   return "?";
 }
@@ -290,7 +290,7 @@ bool objectText(const void* object, std::string* out) {
   } else if (table == &kStringFT) {
     *out = textOf(static_cast<const CMPIString*>(object));
   } else if (table == &kObjectPathFT) {
-    *out = pathText(ObjectPathObj::of(static_cast<const CMPIObjectPath*>(object))->data);
+    *out = pathText(ObjectPathObj::of(static_cast<const CMPIObjectPath*>(object))->data.read());
   } else if (table == &kDateTimeFT) {
     *out = formatDateTime(DateTimeObj::of(static_cast<const CMPIDateTime*>(object))->data);
   } else {

@@ -1,6 +1,8 @@
 // CMPIObjectPath through its function table: keys, their states and order,
-// the texts, namespace copying and the deterministic toString.
+// the texts, namespace copying, the deterministic toString, and clones that
+// share their data until one of them changes.
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "BrokerTestSupport.h"
@@ -140,6 +142,105 @@ TEST_F(ObjectPathTest, ToStringIsDeterministic) {
     EXPECT_EQ(pathText(copy), c.expected) << c.label << " (clone)";
     copy->ft->release(copy);
     EXPECT_EQ(text(mb->eft->toString(mb, p, nullptr)), c.expected) << c.label << " (eft)";
+  }
+}
+
+// Every change of a path, made on a path or on its clone, leaves the other as it was.
+TEST_F(ObjectPathTest, APathAndItsCloneChangeApart) {
+  struct Case {
+    const char* label;
+    std::function<void(CMPIObjectPath*)> change;
+    const char* changed;
+  };
+  const std::vector<Case> cases = {
+      {"namespace", [](CMPIObjectPath* p) { p->ft->setNameSpace(p, "root/cimv2"); },
+       "root/cimv2:ZEL_Disk.Name=\"d1\""},
+      {"host", [](CMPIObjectPath* p) { p->ft->setHostname(p, "hv2"); },
+       "//hv2/root/nvt:ZEL_Disk.Name=\"d1\""},
+      {"class", [](CMPIObjectPath* p) { p->ft->setClassName(p, "ZEL_Volume"); },
+       "root/nvt:ZEL_Volume.Name=\"d1\""},
+      {"new key", [](CMPIObjectPath* p) { addKey(p, "Bay", "3"); },
+       "root/nvt:ZEL_Disk.Name=\"d1\",Bay=\"3\""},
+      {"replaced key", [](CMPIObjectPath* p) { addKey(p, "Name", "d2"); },
+       "root/nvt:ZEL_Disk.Name=\"d2\""},
+      {"namespace and host from a path",
+       [this](CMPIObjectPath* p) {
+         CMPIObjectPath* from = newPath("root/cimv2", "Other");
+         from->ft->setHostname(from, "far");
+         p->ft->setHostAndNameSpaceFromObjectPath(p, from);
+       },
+       "//far/root/cimv2:ZEL_Disk.Name=\"d1\""},
+  };
+  const std::string unchanged = "root/nvt:ZEL_Disk.Name=\"d1\"";
+  for (const Case& c : cases) {
+    for (const bool changeClone : {false, true}) {
+      CMPIObjectPath* original = newPath("root/nvt", "ZEL_Disk");
+      addKey(original, "Name", "d1");
+      CMPIObjectPath* clone = original->ft->clone(original, nullptr);
+      c.change(changeClone ? clone : original);
+      const std::string label = std::string(c.label) + (changeClone ? " (clone)" : " (original)");
+      EXPECT_EQ(pathText(changeClone ? clone : original), c.changed) << label;
+      EXPECT_EQ(pathText(changeClone ? original : clone), unchanged) << label;
+      clone->ft->release(clone);
+    }
+  }
+}
+
+// A reference key holds the path as it was when the key was added.
+TEST_F(ObjectPathTest, AReferenceKeyKeepsThePathAsAdded) {
+  CMPIObjectPath* end = newPath("root/nvt", "ZEL_System");
+  addKey(end, "Name", "s1");
+  addKey(op, "Owner", refValue(end), CMPI_ref);
+  addKey(end, "Name", "s2");
+  end->ft->setNameSpace(end, "root/cimv2");
+  EXPECT_EQ(pathText(op), "root/nvt:ZEL_Disk.Owner=\"root/nvt:ZEL_System.Name=\\\"s1\\\"\"");
+}
+
+// What was read through a path stays valid while that path lives, though the path was
+// shared and changed since and every other sharer is gone (AddressSanitizer's case).
+TEST_F(ObjectPathTest, WhatWasReadStaysValidAfterASharedPathChanges) {
+  for (const bool changeClone : {false, true}) {
+    CMPIObjectPath* original = mb->eft->newObjectPath(mb, "root/nvt", "ZEL_Disk", nullptr);
+    addKey(original, "Name", "a name longer than a short string");
+    CMPIObjectPath* clone = original->ft->clone(original, nullptr);
+    CMPIObjectPath* reader = changeClone ? clone : original;
+    CMPIObjectPath* other = changeClone ? original : clone;
+    const CMPIData read = reader->ft->getKey(reader, "Name", nullptr);
+    addKey(reader, "Bay", "3");
+    addKey(reader, "Name", "another");
+    if (other == clone) {
+      other->ft->release(other);
+    } else {
+      mb->mft->freeObjectPath(mb, other);
+    }
+    EXPECT_EQ(text(read.value.string), "a name longer than a short string");
+    EXPECT_EQ(pathText(reader), "root/nvt:ZEL_Disk.Name=\"another\",Bay=\"3\"");
+    reader->ft->release(reader);
+  }
+}
+
+// Clones of one path read and released on other threads while the path itself changes:
+// the count of sharers tells the changing thread when it must copy (ThreadSanitizer's case).
+TEST(ObjectPathConcurrency, ClonesLeaveOnOtherThreadsWhileTheOriginalChanges) {
+  Broker broker;
+  const CMPIBroker* mb = broker.cmpi();
+  for (int round = 0; round < 50; ++round) {
+    CMPIObjectPath* original = mb->eft->newObjectPath(mb, "root/nvt", "ZEL_Disk", nullptr);
+    original->ft->addKey(original, "Name", chars("d1"), CMPI_chars);
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 4; ++i) {
+      CMPIObjectPath* clone = original->ft->clone(original, nullptr);
+      readers.emplace_back([clone] {
+        EXPECT_EQ(text(clone->ft->getKey(clone, "Name", nullptr).value.string), "d1");
+        clone->ft->release(clone);
+      });
+    }
+    for (int i = 0; i < 20; ++i) {
+      original->ft->addKey(original, "Bay", chars(i % 2 == 0 ? "even" : "odd"), CMPI_chars);
+    }
+    for (std::thread& reader : readers) reader.join();
+    EXPECT_EQ(text(original->ft->getKey(original, "Bay", nullptr).value.string), "odd");
+    original->ft->release(original);
   }
 }
 
