@@ -52,10 +52,13 @@ std::string notRegular(const std::string& path, mode_t mode) {
   return path + " is " + kindOf(mode) + ", not a regular file: refused";
 }
 
-// Empty when the open file is a regular file within `limit`, else why it is refused.
-std::string refusal(int fd, const std::string& path, std::int64_t limit) {
+// Empty when the open file is a regular file within `limit`, else why it is refused. Its size
+// goes to *size when that is given.
+std::string refusal(int fd, const std::string& path, std::int64_t limit,
+                    std::int64_t* size = nullptr) {
   struct stat info;
   if (::fstat(fd, &info) != 0) return describe("cannot examine", path, errno);
+  if (size != nullptr) *size = static_cast<std::int64_t>(info.st_size);
   if (!S_ISREG(info.st_mode)) return notRegular(path, info.st_mode);
   if (static_cast<std::int64_t>(info.st_size) > limit) {
     return path + " holds " + std::to_string(static_cast<std::int64_t>(info.st_size)) +
@@ -79,9 +82,13 @@ ReadStatus readRegularFile(const std::string& path, std::string& contents, std::
     error = describe("cannot open", path, errno);
     return ReadStatus::Failed;
   }
-  error = refusal(fd.get(), path, limit);
+  std::int64_t size = 0;
+  error = refusal(fd.get(), path, limit, &size);
   if (!error.empty()) return ReadStatus::Failed;
   std::string text;
+  // Room for the whole file and the end of file behind it, so that a file read whole is
+  // held without the spare room of a growing string.
+  text.reserve(static_cast<std::size_t>(size) + 1);
   std::vector<char> buffer(kReadChunkBytes);
   for (;;) {
     const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
