@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 namespace ZEL {
@@ -25,6 +26,7 @@ constexpr char kNullTag = 'n';
 constexpr std::size_t kKeyFraming = 3;    // a key's tag and the NULs closing its name and value
 constexpr std::size_t kScopeFraming = 2;  // the NULs closing the namespace and the class
 constexpr std::size_t kUsualKeys = 4;     // most paths hold up to four keys
+constexpr std::size_t kUsualEntryBytes = 160;  // room for the entries of most paths' keys
 
 // A finaliser that spreads every input bit over the result (splitmix64).
 std::uint64_t mix(std::uint64_t value) {
@@ -138,8 +140,8 @@ void appendLower(const std::string& text, std::string& out) {
 }
 
 // Whether two form entries are of one key name (the part before the first NUL).
-bool sameName(const std::string& a, const std::string& b) {
-  return a.compare(0, a.find('\0'), b, 0, b.find('\0')) == 0;
+bool sameName(std::string_view a, std::string_view b) {
+  return a.substr(0, a.find('\0')) == b.substr(0, b.find('\0'));
 }
 
 // Two notes' exact forms compared: Unknown when either has none.
@@ -199,12 +201,13 @@ SummaryNote::Match SummaryNote::compare(const Note& other) const {
 
 FormBuilder::FormBuilder(const std::string& nameSpace, const std::string& className) {
   _known = !holdsNul(nameSpace) && !holdsNul(className);
-  _scope.reserve(nameSpace.size() + className.size() + kScopeFraming);
-  appendLower(nameSpace, _scope);
-  _scope.push_back('\0');
-  appendLower(className, _scope);
-  _scope.push_back('\0');
-  _keys.reserve(kUsualKeys);
+  _text.reserve(nameSpace.size() + className.size() + kScopeFraming + kUsualEntryBytes);
+  appendLower(nameSpace, _text);
+  _text.push_back('\0');
+  appendLower(className, _text);
+  _text.push_back('\0');
+  _scopeSize = _text.size();
+  _entries.reserve(kUsualKeys);
 }
 
 void FormBuilder::add(const std::string& name, char tag, const std::string& value) {
@@ -213,14 +216,13 @@ void FormBuilder::add(const std::string& name, char tag, const std::string& valu
     _known = false;
     return;
   }
-  std::string entry;
-  entry.reserve(name.size() + value.size() + kKeyFraming);
-  appendLower(name, entry);
-  entry.push_back('\0');
-  entry.push_back(tag);
-  entry.append(value);
-  entry.push_back('\0');
-  _keys.push_back(std::move(entry));
+  const std::size_t at = _text.size();
+  appendLower(name, _text);
+  _text.push_back('\0');
+  _text.push_back(tag);
+  _text.append(value);
+  _text.push_back('\0');
+  _entries.push_back(Entry{at, _text.size() - at});
 }
 
 void FormBuilder::addText(const std::string& name, const std::string& value) {
@@ -234,22 +236,25 @@ void FormBuilder::addNull(const std::string& name) {
 ExactForm FormBuilder::finish() {
   ExactForm form;
   if (!_known) return form;
+  const std::string_view text(_text);
+  const auto entryText = [&](const Entry& entry) { return text.substr(entry.at, entry.size); };
+  const auto before = [&](const Entry& a, const Entry& b) { return entryText(a) < entryText(b); };
   // An entry starts with its name and a NUL: entries sort by name, one name's entries side by
   // side.
-  std::sort(_keys.begin(), _keys.end());
-  std::size_t size = _scope.size();
-  for (std::size_t i = 0; i < _keys.size(); ++i) {
-    if (i > 0 && sameName(_keys[i], _keys[i - 1])) return form;
-    size += _keys[i].size();
+  std::sort(_entries.begin(), _entries.end(), before);
+  for (std::size_t i = 1; i < _entries.size(); ++i) {
+    if (sameName(entryText(_entries[i]), entryText(_entries[i - 1]))) return form;
   }
-  form.text.reserve(size);
-  form.text = _scope;
-  for (const std::string& entry : _keys) form.text.append(entry);
+  // Made to its size: the form is kept as long as the path.
+  form.text.reserve(_text.size());
+  form.text.append(text.substr(0, _scopeSize));
+  for (const Entry& entry : _entries) form.text.append(entryText(entry));
   return form;
 }
 
 SummaryBuilder::SummaryBuilder(const std::string& nameSpace, const std::string& className)
     : _form(nameSpace, className) {
+  _names.reserve(kUsualKeys);
   _summary.nameSpace = lowerCase(nameSpace);
   _summary.scope = scopeOf(nameSpace, className);
 }

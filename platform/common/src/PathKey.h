@@ -16,6 +16,7 @@
 
 #include "CmpiCpp/CmpiObjectPath.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -80,8 +81,14 @@ class FormBuilder {
  private:
   void add(const std::string& name, char tag, const std::string& value);
 
-  std::string _scope;
-  std::vector<std::string> _keys;  // the name in lower case, NUL, the tag, the value, NUL
+  // Where one key's entry lies in _text: its name in lower case, NUL, the tag, the value, NUL.
+  struct Entry {
+    std::size_t at = 0;
+    std::size_t size = 0;
+  };
+  std::string _text;  // the scope (namespace and class), then the entries in the order added
+  std::size_t _scopeSize = 0;
+  std::vector<Entry> _entries;
   bool _known = true;
 };
 
