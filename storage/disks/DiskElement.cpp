@@ -14,16 +14,6 @@ namespace {
 // The status of a request for an element whose disk is gone.
 const int kDiskGone = 100;
 
-// A record of the identity values of `disk` alone.
-VeloraArrayPhysicalDisk identityOf(const VeloraArrayPhysicalDisk& disk) {
-  VeloraArrayPhysicalDisk::Values values;
-  values.serialNumber = disk.getSerialNumber();
-  values.model = disk.getModel();
-  values.enclosureBoxNumber = disk.getEnclosureBoxNumber();
-  values.bay = disk.getBay();
-  return VeloraArrayPhysicalDisk(values);
-}
-
 }  // namespace
 
 DiskElement::DiskElement(Logger& logger, const std::string& nameSpace, int controllerNumber,
@@ -32,31 +22,41 @@ DiskElement::DiskElement(Logger& logger, const std::string& nameSpace, int contr
     : ControllerElement(logger, nameSpace, controllerNumber, controller, className),
       _notFoundText(notFoundText),
       _lookup(lookup),
-      _identity(identityOf(disk)) {}
+      _serialNumber(disk.getSerialNumber()),
+      _model(disk.getModel()),
+      _enclosureBoxNumber(disk.getEnclosureBoxNumber()),
+      _bay(disk.getBay()) {}
 
 bool DiskElement::hasSerial() const {
-  return hasSerialNumber(_identity.getSerialNumber());
+  return hasSerialNumber(_serialNumber);
 }
 
 bool DiskElement::standsFor(const VeloraArrayPhysicalDisk& disk, int controllerNumber) const {
-  const std::string serial = _identity.getSerialNumber();
-  if (!hasSerialNumber(serial) && getControllerNumber() != controllerNumber) return false;
-  return diskMatches(disk, serial, _identity.getEnclosureBoxNumber(), _identity.getBay());
+  if (!hasSerialNumber(_serialNumber) && getControllerNumber() != controllerNumber) return false;
+  return diskMatches(disk, _serialNumber, _enclosureBoxNumber, _bay);
 }
 
 std::string DiskElement::serialNumberName() const {
-  return hasSerial() ? _identity.getSerialNumber() : std::string();
+  return hasSerial() ? _serialNumber : std::string();
+}
+
+VeloraArrayPhysicalDisk DiskElement::identity() const {
+  VeloraArrayPhysicalDisk::Values values;
+  values.serialNumber = _serialNumber;
+  values.model = _model;
+  values.enclosureBoxNumber = _enclosureBoxNumber;
+  values.bay = _bay;
+  return VeloraArrayPhysicalDisk(values);
 }
 
 VeloraArrayPhysicalDisk DiskElement::findDisk(const char* notFoundText) {
   const bool byLocation = _lookup == DiskLookup::kSerialOrLocation;
-  const std::string serialNumber = _identity.getSerialNumber();
-  const int box = byLocation ? _identity.getEnclosureBoxNumber() : 0;
-  const int bay = byLocation ? _identity.getBay() : 0;
+  const int box = byLocation ? _enclosureBoxNumber : 0;
+  const int bay = byLocation ? _bay : 0;
   std::optional<VeloraArrayPhysicalDisk> found;
   // Only the disk found is copied out of the polled list.
   const VeloraArrayController::PhysicalDisks disks = controller()->sharedLastPhysicalDisks();
-  const int index = findPhysicalDiskInVector(serialNumber, box, bay, *disks);
+  const int index = findPhysicalDiskInVector(_serialNumber, box, bay, *disks);
   if (index >= 0) found = (*disks)[static_cast<std::size_t>(index)];
   if (!found) {
     const char* text = notFoundText != nullptr ? notFoundText : _notFoundText;

@@ -28,9 +28,9 @@ enum class DiskLookup { kSerialOrLocation, kSerialOnly };
 class DiskElement : public ControllerElement {
  public:
   // The kept identity of the disk, as read at construction.
-  std::string getSerialNumber() const { return _identity.getSerialNumber(); }
-  int getEnclosureBoxNumber() const { return _identity.getEnclosureBoxNumber(); }
-  int getBay() const { return _identity.getBay(); }
+  std::string getSerialNumber() const { return _serialNumber; }
+  int getEnclosureBoxNumber() const { return _enclosureBoxNumber; }
+  int getBay() const { return _bay; }
   int getControllerNumber() const { return controllerNumber(); }
   // Whether the kept serial number holds anything but white space.
   bool hasSerial() const;
@@ -57,9 +57,9 @@ class DiskElement : public ControllerElement {
   CmpiCpp::CmpiInstance newDeviceInstance(const VeloraArrayPhysicalDisk& disk);
 
   // A record that holds only the kept identity (serial number, model, box,
-  // bay); for the key helpers that take a disk record.
-  const VeloraArrayPhysicalDisk& identity() const { return _identity; }
-  std::string model() const { return _identity.getModel(); }
+  // bay), made at each call; for the key helpers that take a disk record.
+  VeloraArrayPhysicalDisk identity() const;
+  std::string model() const { return _model; }
   // The kept serial number as read, white space kept; empty for one that
   // holds nothing but white space (a disk without a serial number).
   std::string serialNumberName() const;
@@ -67,7 +67,11 @@ class DiskElement : public ControllerElement {
  private:
   const char* const _notFoundText;
   const DiskLookup _lookup;
-  const VeloraArrayPhysicalDisk _identity;
+  // The identity: the plain values alone, not a disk record (thousands of elements keep one).
+  const std::string _serialNumber;
+  const std::string _model;
+  const int _enclosureBoxNumber;
+  const int _bay;
 };
 
 }  // namespace ZEL
