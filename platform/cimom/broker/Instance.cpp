@@ -82,8 +82,9 @@ CMPICount getPropertyCount(const CMPIInstance* inst, CMPIStatus* rc) {
   return static_cast<CMPICount>(obj->data.visibleProperties().size());
 }
 
+// The origin is accepted and not kept (see NamedValues::Entry).
 CMPIStatus setPropertyWithOrigin(const CMPIInstance* inst, const char* name, const CMPIValue* value,
-                                 CMPIType type, const char* origin) {
+                                 CMPIType type, const char* /*origin*/) {
   InstanceObj* obj = InstanceObj::of(inst);
   if (obj == nullptr) {
     return makeStatus(CMPI_RC_ERR_INVALID_HANDLE);
@@ -97,7 +98,7 @@ CMPIStatus setPropertyWithOrigin(const CMPIInstance* inst, const char* name, con
     return makeStatus(rc);
   }
   if (obj->data.visible(name)) {  // a filtered-out property is dropped
-    obj->data.properties.set(name, std::move(copy)).origin = origin != nullptr ? origin : "";
+    obj->data.properties.set(name, std::move(copy));
   }
   return makeStatus(CMPI_RC_OK);
 }

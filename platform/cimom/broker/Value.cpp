@@ -411,7 +411,7 @@ NamedValues::Entry& NamedValues::set(const char* name, Value value) {
       return entry;
     }
   }
-  _entries.push_back(Entry{name, std::move(value), std::string()});
+  _entries.push_back(Entry{name, std::move(value)});
   return _entries.back();
 }
 

@@ -63,10 +63,10 @@ void releaseData(CMPIData& data);
 // Named values in insertion order; names compare case-insensitively.
 class NamedValues {
  public:
+  // No class origin is kept: no CMPI call reads one back.
   struct Entry {
     std::string name;
     Value value;
-    std::string origin;  // class origin, when set with one
   };
 
   const Entry* find(const char* name) const;
