@@ -96,22 +96,24 @@ DescriptionFile::Outcome DescriptionFile::poll(Logger& logger, SplitDescription&
   const std::int64_t readAt = wallClockSeconds();
   if (!needsReading(stamp, readAt)) return Outcome::Unchanged;
 
-  std::string text;
   std::string reason;
-  if (!readWholeFile(_path, text, reason)) return unreadable(logger, reason);
+  if (!readWholeFile(_path, split.text, reason)) return unreadable(logger, reason);
   _unreadableLogged = false;
   _haveStamp = true;
   _stamp = stamp;
   _readAtSeconds = readAt;
-  if (_haveText && text == _text) return Outcome::Unchanged;
-  _haveText = true;
-  _text = std::move(text);
+  if (_rejected && split.text == _rejectedText) return Outcome::Unchanged;
 
-  if (!DescriptionText::split(_text, split, reason)) {
+  if (!DescriptionText::split(split.text, split, reason)) {
     logger.error("hardware description %s not used, the previous one stays in force: %s",
                  _path.c_str(), reason.c_str());
+    _rejected = true;
+    _rejectedText.swap(split.text);
     return Outcome::Rejected;
   }
+  _rejected = false;
+  _rejectedText.clear();
+  _rejectedText.shrink_to_fit();
   return Outcome::Loaded;
 }
 

@@ -3,12 +3,14 @@
 // poll() looks at the file: a file whose identity, size or times moved since the last read
 // is read at once; one whose stamp has not moved is not read again, except that a file
 // written so recently that a change within the same time stamp could hide is read again
-// once per settle interval until a read finds it settled. Content read that differs from
-// the content read last is split into its sections (one read and one split per change; the
-// sections are parsed by their readers). Every problem of the file as a whole (it cannot be
-// read, is not JSON at the top level, has the wrong types at the top level) is logged once for
-// each distinct state: once while the file stays missing, once per distinct bad content. Not
-// thread-safe; the owner serialises calls.
+// once per settle interval until a read finds it settled. Content read is split into its
+// sections (one split per read; the sections are parsed by their readers), and the owner
+// tells a change by the sections' texts: no copy of good content is kept from one poll to the
+// next, since every library holds its own sections already. Every problem of the file as a
+// whole (it cannot be read, is not JSON at the top level, has the wrong types at the top level)
+// is logged once for each distinct state: once while the file stays missing, once per distinct
+// bad content (which is kept until another content is read). Not thread-safe; the owner
+// serialises calls.
 #pragma once
 
 #include "DescriptionText.h"
@@ -23,16 +25,15 @@ namespace hw {
 class DescriptionFile {
  public:
   enum class Outcome {
-    Unchanged,  // nothing new since the last poll
-    Loaded,     // new content that is acceptable as a whole: `split` holds its sections
+    Unchanged,  // not read, or the bad content read last
+    Loaded,     // content that is acceptable as a whole: `split` holds its sections
     Missing,    // the file cannot be read
     Rejected    // new content that is not acceptable as a whole
   };
 
   explicit DescriptionFile(std::string path);
 
-  // The views of `split` point into this object's copy of the content, valid until the next
-  // poll.
+  // The views of `split` point into split.text (or split.rebuilt), the content read.
   Outcome poll(Logger& logger, SplitDescription& split);
   const std::string& path() const { return _path; }
 
@@ -63,8 +64,8 @@ class DescriptionFile {
   bool _haveStamp = false;
   Stamp _stamp;
   std::int64_t _readAtSeconds = 0;  // wall-clock time of the last read
-  bool _haveText = false;
-  std::string _text;  // the content read last, good or bad
+  bool _rejected = false;
+  std::string _rejectedText;  // the content read last, when it was bad
   bool _unreadableLogged = false;
 };
 

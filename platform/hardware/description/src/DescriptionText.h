@@ -43,6 +43,8 @@ struct SplitDescription {
   std::vector<DescriptionSection> sections;
   // The text the views point into when it is not the text given (one only the parser reads).
   std::string rebuilt;
+  // The text split, for a caller that hands it over with its sections (a file read).
+  std::string text;
 };
 
 class DescriptionText {
