@@ -196,8 +196,10 @@ SharedPath::~SharedPath() {
   if (_body != nullptr) {
     leave(_body);
   }
-  for (Body* body : _left) {
-    leave(body);
+  if (_left != nullptr) {
+    for (Body* body : *_left) {
+      leave(body);
+    }
   }
 }
 
@@ -206,8 +208,11 @@ PathData& SharedPath::write() {
   // reads of the body happened before this handle writes it.
   if (_body->sharers.load(std::memory_order_acquire) != 1) {
     auto own = std::make_unique<Body>(_body->data);
-    _left.reserve(_left.size() + 1);
-    _left.push_back(_body);  // cannot throw after the reserve
+    if (_left == nullptr) {
+      _left = std::make_unique<std::vector<Body*>>();
+    }
+    _left->reserve(_left->size() + 1);
+    _left->push_back(_body);  // cannot throw after the reserve
     _body = own.release();
   }
   return _body->data;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,7 +50,9 @@ class SharedPath {
   static void leave(Body* body);
 
   Body* _body;
-  std::vector<Body*> _left;  // bodies this handle read before it took its own copy
+  // The bodies this handle read before it took its own copy; null while there are none, which
+  // keeps the many handles that are never changed small.
+  std::unique_ptr<std::vector<Body*>> _left;
 };
 
 extern const CMPIObjectPathFT kObjectPathFT;
