@@ -42,7 +42,7 @@ std::vector<CmpiCpp::CmpiObjectPath> associatedEnds(IndexedEntries& entries, Vis
   const bool byRole = !filter.role.empty() || !filter.resultRole.empty();
   for (Touch& touch : entries.findAssociations(path, visit)) {
     ManagedEntry& association = *touch.entry;
-    if (!association.instance->visible() || !accepts(filter.assocClass, association.className)) {
+    if (!association.instance->visible() || !accepts(filter.assocClass, *association.className)) {
       continue;
     }
     detail::AssociationRoles roles;
@@ -70,7 +70,7 @@ std::vector<ManagedEntry*> referencing(IndexedEntries& entries, Visit& visit,
   std::vector<ManagedEntry*> found;
   for (const Touch& touch : entries.findAssociations(path, visit)) {
     ManagedEntry& association = *touch.entry;
-    if (!association.instance->visible() || !accepts(resultClass, association.className)) {
+    if (!association.instance->visible() || !accepts(resultClass, *association.className)) {
       continue;
     }
     if (!role.empty()) {

@@ -73,9 +73,9 @@ void IndexedEntries::add(std::unique_ptr<CmpiManagedInstance> instance) {
 
 bool IndexedEntries::index(ManagedEntry& entry, bool report) {
   try {
-    std::string className = lowerCase(entry.instance->getClassName().str());
+    const std::string* className = &lowerClassName(entry.instance->getClassName().str());
     std::shared_ptr<const PathSummary> seen = summaryOf(entry.instance->getPath());
-    entry.className = std::move(className);
+    entry.className = className;
     entry.seen = std::move(seen);
     return true;
   } catch (const std::exception& error) {
@@ -87,6 +87,12 @@ bool IndexedEntries::index(ManagedEntry& entry, bool report) {
     }
     return false;
   }
+}
+
+const std::string& IndexedEntries::lowerClassName(const std::string& className) {
+  lowerCase(className, _lowered);
+  const auto found = _classNames.find(_lowered);
+  return found != _classNames.end() ? *found : *_classNames.insert(_lowered).first;
 }
 
 void IndexedEntries::retryUnindexed() {

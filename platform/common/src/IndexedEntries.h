@@ -122,8 +122,14 @@ class IndexedEntries {
   std::size_t position(const ManagedEntry* entry) const;
   // Forgets what the steady visit read of an entry about to be deleted.
   void forget(const ManagedEntry* entry);
+  // The one kept text of `className` in lower case.
+  const std::string& lowerClassName(const std::string& className);
 
   Logger _logger;
+  // The class names of the entries, in lower case: each entry points to one of them, so that
+  // thousands of instances of a class hold its name once. Never shrinks; there are few classes.
+  std::unordered_set<std::string> _classNames;
+  std::string _lowered;  // lowerClassName's room, kept from one call to the next
   std::vector<std::unique_ptr<ManagedEntry>> _entries;
   PathIndex _index;
   std::uint64_t _nextOrder = 0;

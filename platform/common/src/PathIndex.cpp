@@ -76,7 +76,7 @@ void eraseOrdered(Bucket& bucket, const ManagedEntry* entry) {
 
 void PathIndex::add(ManagedEntry& entry) {
   entry.indexed = true;
-  fileUnder(_byClass, entry.className, &entry);
+  fileUnder(_byClass, *entry.className, &entry);
   fileUnder(_byScope, entry.seen->scope, &entry);
   fileUnder(_byPath, entry.seen->path, &entry);
   if (entry.isAssociation()) fileReferences(entry);
@@ -97,7 +97,7 @@ void PathIndex::remove(ManagedEntry& entry) {
     eraseOrdered(_unindexed, &entry);
     return;
   }
-  unfileFrom(_byClass, entry.className, &entry);
+  unfileFrom(_byClass, *entry.className, &entry);
   unfileFrom(_byScope, entry.seen->scope, &entry);
   unfileFrom(_byPath, entry.seen->path, &entry);
   if (entry.isAssociation()) unfileReferences(entry);

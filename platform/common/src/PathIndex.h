@@ -38,7 +38,8 @@ struct ManagedEntry {
   CmpiManagedInstanceAssociation* association = nullptr;
   CmpiManagedInstanceMultiAssociation* multiAssociation = nullptr;
   bool indexed = false;
-  std::string className;  // getClassName(), lower case
+  // getClassName() in lower case, a text its IndexedEntries keeps (set whenever indexed).
+  const std::string* className = nullptr;
   // The path when the collection last read it (shared with the note of that path; set
   // whenever indexed).
   std::shared_ptr<const PathSummary> seen;

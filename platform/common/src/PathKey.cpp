@@ -302,9 +302,14 @@ std::shared_ptr<const PathSummary> summaryOf(const CmpiCpp::CmpiObjectPath& path
 }
 
 std::string lowerCase(const std::string& text) {
-  std::string result = text;
-  for (char& c : result) c = lower(c);
+  std::string result;
+  lowerCase(text, result);
   return result;
+}
+
+void lowerCase(const std::string& text, std::string& out) {
+  out.assign(text);
+  for (char& c : out) c = lower(c);
 }
 
 PathKey scopeKey(const std::string& nameSpace, const std::string& className) {

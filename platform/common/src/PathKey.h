@@ -131,6 +131,8 @@ PathSummary summarize(const CmpiCpp::CmpiObjectPath& path);
 
 // ASCII lower case, as CIM names compare.
 std::string lowerCase(const std::string& text);
+// The same into `out`, whose room is reused.
+void lowerCase(const std::string& text, std::string& out);
 
 }  // namespace detail
 }  // namespace ZEL
