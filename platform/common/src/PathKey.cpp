@@ -27,6 +27,7 @@ constexpr std::size_t kKeyFraming = 3;    // a key's tag and the NULs closing it
 constexpr std::size_t kScopeFraming = 2;  // the NULs closing the namespace and the class
 constexpr std::size_t kUsualKeys = 4;     // most paths hold up to four keys
 constexpr std::size_t kUsualEntryBytes = 160;  // room for the entries of most paths' keys
+constexpr std::size_t kUsualReferences = 2;    // an association's two ends
 
 // A finaliser that spreads every input bit over the result (splitmix64).
 std::uint64_t mix(std::uint64_t value) {
@@ -176,14 +177,15 @@ Reading readPath(const CmpiCpp::CmpiObjectPath& path) {
   return read;
 }
 
+// Drops every reference whose path came earlier in the list, in place.
 void keepDistinct(std::vector<ReferenceKey>& references) {
-  std::vector<ReferenceKey> distinct;
+  std::size_t kept = 0;
   for (const ReferenceKey& reference : references) {
     bool seen = false;
-    for (const ReferenceKey& kept : distinct) seen = seen || kept.path == reference.path;
-    if (!seen) distinct.push_back(reference);
+    for (std::size_t i = 0; i < kept; ++i) seen = seen || references[i].path == reference.path;
+    if (!seen) references[kept++] = reference;
   }
-  references.swap(distinct);
+  references.resize(kept);
 }
 
 }  // namespace
@@ -273,6 +275,8 @@ void SummaryBuilder::addText(const std::string& name, const std::string& value) 
 
 void SummaryBuilder::addReference(const std::string& name, const CmpiCpp::CmpiObjectPath& value) {
   const std::shared_ptr<const PathSummary> referenced = summaryOf(value);
+  // Room for the two ends most associations have.
+  if (_summary.references.empty()) _summary.references.reserve(kUsualReferences);
   _summary.references.push_back({referenced->path, referenced->scope});
   addKey(name, combine(CMPI_ref, referenced->path));
   _form.addOther();
