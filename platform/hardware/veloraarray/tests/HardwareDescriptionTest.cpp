@@ -314,6 +314,48 @@ TEST_F(HardwareDescriptionLoaderTest, YoungUnchangedFileIsReadOncePerSettleInter
   }
 }
 
+// A file read again tells a change by its content: the same good content keeps the
+// description's generation, the same bad content is not logged again, and bad content after a
+// good one is a new state, logged once more.
+TEST_F(HardwareDescriptionLoaderTest, AFileReadAgainTellsAChangeByItsContent) {
+  DescriptionFileFixture file;
+  const std::string good = R"({"storage": {"controllers": [{}]}})";
+  const std::string bad = "{";
+  struct Step {
+    const std::string* write;  // null: the file stays as it is (a young file is read again)
+    std::size_t errors;        // errors logged so far
+    bool newGeneration;        // whether the description in force moved at this step
+    std::size_t controllers;   // in the description in force
+    const char* why;
+  };
+  const Step steps[] = {
+      {&bad, 1, false, 0, "bad content at first: logged, the empty description stays"},
+      {nullptr, 1, false, 0, "the same bad content read again is not logged again"},
+      {&good, 1, true, 1, "good content comes in force"},
+      {nullptr, 1, false, 1, "the same good content read again changes nothing"},
+      {&bad, 2, false, 1, "bad content again: a new state, logged, the good one stays"},
+      {nullptr, 2, false, 1, "and read again, not logged again"},
+  };
+  std::uint64_t generation = hw::HardwareDescription::current(logger).generation();  // missing
+  log.clear();
+  std::int64_t written = 0;
+  for (const Step& step : steps) {
+    if (step.write != nullptr) {
+      file.write(*step.write);
+      written = static_cast<std::int64_t>(std::time(nullptr));
+    }
+    // A new file is read at once; the same young file again one settle interval later.
+    hw::HardwareDescription::setClockForTests(step.write != nullptr ? written : written + 2);
+    const std::uint64_t reads = hw::HardwareDescription::fileReadsForTests();
+    const hw::DescriptionSnapshot now = hw::HardwareDescription::current(logger);
+    EXPECT_EQ(hw::HardwareDescription::fileReadsForTests() - reads, 1u) << step.why;
+    EXPECT_EQ(log.count(LogLevel::Error, "not used"), step.errors) << step.why;
+    EXPECT_EQ(now.generation() != generation, step.newGeneration) << step.why;
+    EXPECT_EQ(controllersIn(now), step.controllers) << step.why;
+    generation = now.generation();
+  }
+}
+
 // Within one request the description is looked at once: an edit made during the request is
 // not seen (nor is the file read again), the next request sees it; a nested scope is part of
 // the request that encloses it. Outside any request every look sees the file as it is.
