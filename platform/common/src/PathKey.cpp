@@ -201,12 +201,17 @@ SummaryNote::Match SummaryNote::compare(const Note& other) const {
   return sameForm(*this, *theirs);
 }
 
-FormBuilder::FormBuilder(const std::string& nameSpace, const std::string& className) {
+FormBuilder::FormBuilder(const std::string& nameSpace, const std::string& className)
+    : _nameSpace(nameSpace), _className(className) {
   _known = !holdsNul(nameSpace) && !holdsNul(className);
-  _text.reserve(nameSpace.size() + className.size() + kScopeFraming + kUsualEntryBytes);
-  appendLower(nameSpace, _text);
+}
+
+void FormBuilder::startText() {
+  if (_scopeSize != 0) return;
+  _text.reserve(_nameSpace.size() + _className.size() + kScopeFraming + kUsualEntryBytes);
+  appendLower(_nameSpace, _text);
   _text.push_back('\0');
-  appendLower(className, _text);
+  appendLower(_className, _text);
   _text.push_back('\0');
   _scopeSize = _text.size();
   _entries.reserve(kUsualKeys);
@@ -218,6 +223,7 @@ void FormBuilder::add(const std::string& name, char tag, const std::string& valu
     _known = false;
     return;
   }
+  startText();
   const std::size_t at = _text.size();
   appendLower(name, _text);
   _text.push_back('\0');
@@ -238,6 +244,7 @@ void FormBuilder::addNull(const std::string& name) {
 ExactForm FormBuilder::finish() {
   ExactForm form;
   if (!_known) return form;
+  startText();
   const std::string_view text(_text);
   const auto entryText = [&](const Entry& entry) { return text.substr(entry.at, entry.size); };
   const auto before = [&](const Entry& a, const Entry& b) { return entryText(a) < entryText(b); };

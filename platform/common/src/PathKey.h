@@ -71,6 +71,8 @@ class SummaryNote final : public CmpiCpp::CmpiObjectPath::Note {
 // Gathers the keys of an exact form in any order; the form orders them.
 class FormBuilder {
  public:
+  // The texts given must outlive the builder: it writes them out only once a key needs them,
+  // so that a path whose first key is a reference (an association's) costs nothing here.
   FormBuilder(const std::string& nameSpace, const std::string& className);
   void addText(const std::string& name, const std::string& value);
   void addNull(const std::string& name);
@@ -80,14 +82,18 @@ class FormBuilder {
 
  private:
   void add(const std::string& name, char tag, const std::string& value);
+  // Writes the scope (namespace and class) at the start of _text, once.
+  void startText();
 
   // Where one key's entry lies in _text: its name in lower case, NUL, the tag, the value, NUL.
   struct Entry {
     std::size_t at = 0;
     std::size_t size = 0;
   };
+  const std::string& _nameSpace;
+  const std::string& _className;
   std::string _text;  // the scope (namespace and class), then the entries in the order added
-  std::size_t _scopeSize = 0;
+  std::size_t _scopeSize = 0;  // 0 until the scope is written
   std::vector<Entry> _entries;
   bool _known = true;
 };
@@ -97,6 +103,7 @@ class FormBuilder {
 // and its text or reference value.
 class SummaryBuilder {
  public:
+  // The texts given must outlive the builder (see FormBuilder).
   SummaryBuilder(const std::string& nameSpace, const std::string& className);
   void addText(const std::string& name, const std::string& value);
   // The referenced path's summary comes from its note (read and noted when it has none).
