@@ -23,9 +23,8 @@ constexpr std::uint64_t kStringTag = 0x5354524eULL;  // one tag for CMPI_string 
 constexpr std::uint64_t kNullMark = 0x4e554c4cULL;
 constexpr char kTextTag = 's';
 constexpr char kNullTag = 'n';
-constexpr std::size_t kKeyFraming = 3;    // a key's tag and the NULs closing its name and value
-constexpr std::size_t kScopeFraming = 2;  // the NULs closing the namespace and the class
-constexpr std::size_t kUsualKeys = 4;     // most paths hold up to four keys
+constexpr std::size_t kScopeFraming = 2;       // the NULs closing the namespace and the class
+constexpr std::size_t kUsualKeys = 4;          // most paths hold up to four keys
 constexpr std::size_t kUsualEntryBytes = 160;  // room for the entries of most paths' keys
 constexpr std::size_t kUsualReferences = 2;    // an association's two ends
 
