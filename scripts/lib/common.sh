@@ -7,6 +7,9 @@ jobs=$(nproc 2>/dev/null || echo 4)
 # full debug information.
 release_options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+# The unoptimised builds of the sanitizer runs, with line tables only as well: the sanitizers'
+# reports keep their files and lines.
+debug_options=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1" "-DCMAKE_C_FLAGS_DEBUG=-g1")
 
 packages=(cmake ninja-build g++ gcc-multilib g++-multilib libgtest-dev libgmock-dev
   libbenchmark-dev nlohmann-json3-dev clang-format binutils)
